@@ -1,0 +1,31 @@
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+CODECS = build/codecs/built
+
+.PHONY: all setup windows sanitize test format check-format clean
+
+all: windows
+
+setup:
+	@scripts/setup.sh
+
+$(CODECS): scripts/build-codecs.sh | setup
+	scripts/build-codecs.sh
+	@touch $@
+
+windows: $(CODECS)
+windows sanitize: setup
+	@test -f build/$@/build.ninja || cmake --preset $@
+	cmake --build --preset $@
+
+test: windows sanitize
+	ctest --preset sanitize
+	scripts/with-wine.sh ctest --preset windows
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+template <auto Release>
+struct Releaser {
+    template <class Handle>
+    void operator()(Handle handle) const {
+        Release(handle);
+    }
+};
+
+// The single owner of a Windows handle whose "none" is null.
+template <class Handle, auto Release>
+using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, Releaser<Release>>;
+
+using UniqueHandle = Unique<HANDLE, CloseHandle>;
+using UniqueLibrary = Unique<HMODULE, FreeLibrary>;
+using UniqueWindow = Unique<HWND, DestroyWindow>;
