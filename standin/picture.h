@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// The one image that the stand-in holds.
+struct Picture {
+    std::string name;  // in the ANSI code page
+    int width = 0;
+    int height = 0;
+    double resolution = 72;    // pixels per inch
+    std::vector<uint8_t> rgb;  // 3 bytes a pixel, top row first, no gaps
+    std::string profile;       // ICC; empty when there is none
+};
+
+// Reads any file that Windows' imaging component can. Throws std::runtime_error otherwise.
+Picture LoadPicture(const std::filesystem::path& path);
+
+// Spokes, rings and slanted bars: edges in every direction.
+Picture DrawTestCard(int width = 360, int height = 240);
+
+}  // namespace standin
