@@ -20,3 +20,9 @@ using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, Releaser<Release>>
 using UniqueHandle = Unique<HANDLE, CloseHandle>;
 using UniqueLibrary = Unique<HMODULE, FreeLibrary>;
 using UniqueWindow = Unique<HWND, DestroyWindow>;
+using UniqueKey = Unique<HKEY, RegCloseKey>;
+
+using UniqueBitmap = Unique<HBITMAP, DeleteObject>;
+using UniqueFont = Unique<HFONT, DeleteObject>;
+using UniqueIcon = Unique<HICON, DestroyIcon>;
+using UniquePen = Unique<HPEN, DeleteObject>;

@@ -1,0 +1,19 @@
+#include "platform/controls.h"
+
+void CComboBox::AddItem(const CString& text, int32_t data) const {
+    const LRESULT index = Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));
+    if (index >= 0) Send(CB_SETITEMDATA, index, data);
+}
+
+void CComboBox::FitListToItems() const {
+    // The list rounds its height down to whole rows, so a spare row pays for its border.
+    const int rows = Send(CB_GETCOUNT) + 1;
+    const RECT closed = GetWindowRect();
+    Resize(Width(closed), Height(closed) + rows * Send(CB_GETITEMHEIGHT));
+}
+
+std::optional<int32_t> CComboBox::SelectedData() const {
+    const int index = GetCurSel();
+    if (index == CB_ERR) return std::nullopt;
+    return Send(CB_GETITEMDATA, index);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialog.h"
+
+// The system's save dialog with a child template added. The object's own window is that child.
+class CFileDialog : public CDialog {
+public:
+    // `filter` is "text|patterns|text|patterns||". `flags` are the OFN_ ones.
+    CFileDialog(const char* defaultExtension, const CString& fileName, DWORD flags,
+                const char* filter, int childTemplateId);
+
+    int DoModal() override;  // IDOK or IDCANCEL
+
+    CString GetPathName() const { return path; }  // the full path, after IDOK
+
+    CString initialFolder;
+    int32_t filterIndex = 1;  // counts from 1; in: offered first, out: chosen
+
+private:
+    static UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+
+    OPENFILENAMEA record{};
+    std::string filterList;
+    char path[MAX_PATH] = {};
+};
