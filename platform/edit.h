@@ -9,15 +9,14 @@ class CEdit : public CWnd {
 public:
     // Character positions, `end` exclusive. Both are equal for a caret.
     struct Range {
-        int start;
-        int end;
+        size_t start;
+        size_t end;
     };
 
     Range GetSel() const {
-        Range range{};
-        Send(EM_GETSEL, reinterpret_cast<WPARAM>(&range.start),
-             reinterpret_cast<LPARAM>(&range.end));
-        return range;
+        DWORD start = 0;
+        DWORD end = 0;
+        Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
     }
-    void SetSel(int start, int end) const { Send(EM_SETSEL, start, end); }
 };
