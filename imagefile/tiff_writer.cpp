@@ -30,7 +30,9 @@ int32_t ImageWriterTIFF::Open() {
     if (GetState() != WriterState::Created) return ResultCode::WrongState;
     if (GetPixelFormat() != PixelFormat::Rgb24) return ResultCode::NotSupported;
     if (rowBuffer.empty()) return ResultCode::OutOfMemory;
-    const HRESULT opened = ImageWriter::Open();
+    HRESULT opened = ImageWriter::Open();
+    // Now that the file is empty: the checkpoints also read it.
+    if (SUCCEEDED(opened)) opened = file.Open(path, GENERIC_READ | GENERIC_WRITE);
     if (FAILED(opened)) return opened;
 
     tiff = StartTiff(path, file);
@@ -103,12 +105,23 @@ void ImageWriterTIFF::SetCompressionTags() {
     }
 }
 
-// The strip leaves libtiff's buffer before the directory that lists it is written. That directory
-// keeps the place it got after the first row, so the checkpoints do not grow the file.
 bool ImageWriterTIFF::WriteRow(const uint8_t* row) {
     std::copy_n(row, rowBuffer.size(), rowBuffer.begin());
     return TIFFWriteScanline(tiff.get(), rowBuffer.data(), rowsWritten, 0) == 1 &&
-           TIFFFlushData(tiff.get()) == 1 && TIFFCheckpointDirectory(tiff.get()) == 1;
+           TIFFFlushData(tiff.get()) == 1 && Checkpoint();
+}
+
+// Makes the directory in the file list the newest strip. The directory keeps the place that it gets
+// after the first row. Having libtiff write all of it again for each later row would take time
+// quadratic in the height, and change no more than that row's two entries.
+bool ImageWriterTIFF::Checkpoint() {
+    if (stripTables) {
+        return stripTables->Enter(file, rowsWritten, TIFFGetStrileOffset(tiff.get(), rowsWritten),
+                                  TIFFGetStrileByteCount(tiff.get(), rowsWritten));
+    }
+    if (TIFFCheckpointDirectory(tiff.get()) != 1) return false;
+    stripTables = TiffStripTables::Find(file, TIFFCurrentDirOffset(tiff.get()));
+    return stripTables.has_value();
 }
 
 }  // namespace Ovscale

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "imagefile/image_writer.h"
 #include "imagefile/tiff_client.h"
+#include "imagefile/tiff_strip_tables.h"
 
 namespace Ovscale {
 
@@ -30,8 +32,10 @@ private:
     void SetTags();
     void SetCompressionTags();
     bool WriteRow(const uint8_t* row);
+    bool Checkpoint();
 
     UniqueTiff tiff;
+    std::optional<TiffStripTables> stripTables;  // known once the directory is in the file
     TiffCompression compression = TiffCompression::None;
     uint32_t rowsWritten = 0;
     bool rowFailed = false;  // libtiff is left inside a strip then, and cannot take it up again

@@ -62,13 +62,14 @@ TEST_F(TiffWriter, TheFileHoldsAllRowsSoFarAfterEveryRow) {
     }
 }
 
-TEST_F(TiffWriter, CheckpointsDoNotGrowTheFile) {
-    constexpr uint32_t kHeight = 2000;
+TEST_F(TiffWriter, ATallImageIsNotGrownByItsCheckpoints) {
+    constexpr uint32_t kHeight = 70000;
     constexpr size_t kProfileSize = 5000;
     Create(ImageFormat::Tiff, 3, kHeight);
     SetProfile(Noise(kProfileSize));
     ASSERT_EQ(Save(), ResultCode::Ok);
     EXPECT_LT(ReadBytes(path).size(), pixels.size() + kProfileSize + size_t{8} * kHeight);
+    EXPECT_TRUE(DecodeImage(path).pixels == pixels);
 }
 
 TEST_F(TiffWriter, RefusesTheRowThatWouldPass4GiB) {
