@@ -14,8 +14,8 @@ constexpr uintptr_t kIgnoreSignal = 1;
 
 // Under Wine a Windows program is a Linux process, and can call the kernel like any other.
 bool CallLinux(SystemCall call, int first, uintptr_t second) {
-    int result = 0;
-    asm volatile("int $0x80" : "=a"(result) : "0"(call), "b"(first), "c"(second) : "memory");
+    auto result = static_cast<int>(call);
+    asm volatile("int $0x80" : "+a"(result) : "b"(first), "c"(second) : "memory");
     return result >= 0;
 }
 
