@@ -12,6 +12,11 @@ void CComboBox::FitListToItems() const {
     Resize(Width(closed), Height(closed) + rows * Send(CB_GETITEMHEIGHT));
 }
 
+void CComboBox::SetCurSel(int index) const {
+    // Windows clears the selection for a bad index by itself, but Wine keeps it.
+    Send(CB_SETCURSEL, index >= 0 && index < Send(CB_GETCOUNT) ? index : -1);
+}
+
 std::optional<int32_t> CComboBox::SelectedData() const {
     const int index = GetCurSel();
     if (index == CB_ERR) return std::nullopt;

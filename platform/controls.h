@@ -33,7 +33,7 @@ public:
     void FitListToItems() const;
 
     int GetCurSel() const { return Exists() ? Send(CB_GETCURSEL) : CB_ERR; }  // -1 for none
-    void SetCurSel(int index) const { Send(CB_SETCURSEL, index); }  // outside the list: none
+    void SetCurSel(int index) const;  // an index outside the list selects none
 
     std::optional<int32_t> SelectedData() const;
 };

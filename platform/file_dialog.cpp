@@ -50,7 +50,9 @@ int CFileDialog::DoModal() {
 }
 
 UINT_PTR CALLBACK CFileDialog::Hook(HWND child, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_INITDIALOG) return FALSE;
-    const auto* opened = reinterpret_cast<const OPENFILENAMEA*>(lParam);
-    return reinterpret_cast<CFileDialog*>(opened->lCustData)->Initialise(child);
+    if (message == WM_INITDIALOG) {
+        const auto* opened = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+        reinterpret_cast<CFileDialog*>(opened->lCustData)->Initialise(child);
+    }
+    return FALSE;  // which leaves the focus in the file name, not in the child
 }

@@ -6,16 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ribbons=(-size 1600x1216 xc:white -draw "scale 4,4
-    fill '#bfe9ec' path 'M -20,196 C 150,236 290,170 352,-20 H 420 V 280 H -20 Z'
-    fill '#2bb3c0' path 'M -20,212 C 160,250 310,186 384,-20 H 420 V 280 H -20 Z'
-    fill '#1b6fb5' path 'M -20,232 C 170,266 330,206 416,10 V 280 H -20 Z'
-    fill '#16346e' path 'M -20,250 C 180,280 340,230 420,90 V 280 H -20 Z'" -scale 25%)
+    fill '#bfe9ec' path 'M -20,156 C 130,250 290,190 352,-20 H 420 V 280 H -20 Z'
+    fill '#2bb3c0' path 'M -20,182 C 140,270 310,206 384,-20 H 420 V 280 H -20 Z'
+    fill '#1b6fb5' path 'M -20,208 C 150,290 330,226 416,10 V 280 H -20 Z'
+    fill '#16346e' path 'M -20,236 C 160,300 340,250 420,90 V 280 H -20 Z'" -scale 25%)
 
 # Each strip is the picture in blocks of one size, from its left edge on.
 strips=()
 for strip in 16:0 8:96 4:176 2:240 1:288; do
     block=${strip%:*} left=${strip#*:}
-    strips+=(\( mpr:ribbons -sample $((400 / block))x$((304 / block))! -scale 400x304!
+    strips+=(\( mpr:ribbons -scale $((400 / block))x$((304 / block))! -scale 400x304!
         -crop "400x272+$left+0" \))
 done
 

@@ -17,6 +17,10 @@ bool LoadSpecialFolderPath(char* buffer, HWND owner, int folderId);
 
 bool FileExists(const char* path);  // a folder counts too
 
-// Whether the folder's access list lets the user create files. Accounts are matched by name, and
-// any failure of the system answers false.
+// Whether the folder has no access list or one that GrantsWriteAccess. False when it cannot be
+// read.
 bool HasWriteAccess(const char* folder);
+
+// Whether the entries for the user and the user's groups, matched by name, add up to the rights
+// that creating files needs and deny none of them. Entry flags and generic rights are not read.
+bool GrantsWriteAccess(ACL& list);

@@ -58,7 +58,8 @@ std::optional<AccountNames> OwnAccountNames() {
     return names;
 }
 
-// A denial counts wherever it stands in the list. Entry flags and generic rights are not read.
+}  // namespace
+
 bool GrantsWriteAccess(ACL& list) {
     ACL_SIZE_INFORMATION size;
     if (!GetAclInformation(&list, &size, sizeof size, AclSizeInformation)) return false;
@@ -82,8 +83,6 @@ bool GrantsWriteAccess(ACL& list) {
     }
     return (granted & kWriteAccess) == kWriteAccess;
 }
-
-}  // namespace
 
 bool HasWriteAccess(const char* folder) {
     ACL* list = nullptr;

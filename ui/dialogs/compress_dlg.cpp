@@ -275,7 +275,8 @@ void CCompressDlg::OnPaint() {
     const auto draw = [&dc](const UniqueFont& font, const CString& text, const RECT& rect,
                             UINT alignment) {
         const auto selection = dc.Select(font.get());
-        dc.DrawText(text, rect, alignment | DT_SINGLELINE | DT_NOPREFIX);
+        // In a fixed-pitch face the Japanese "large file" is wider than its rectangle.
+        dc.DrawText(text, rect, alignment | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     };
     using namespace LayoutRects;
     if (kind == CompressionKind::Jpeg) {
