@@ -2,6 +2,36 @@
 
 // Macros, because the resource compiler reads them too. A control's id is unique within its dialog.
 
+// What the host reads, and the alerts about a host
+#define IDR_PLUG_IN 16000
+#define IDS_HOST_TOO_OLD 16992
+#define IDS_HOST_TOO_NEW 16993
+
+// The main dialog
+#define IDD_MAIN 2000
+#define IDB_CHAIN_DARK 2007
+#define IDB_CHAIN_GREY 2008
+#define IDC_TARGET_GROUP 2002
+#define IDC_EFFECTS_GROUP 2003
+#define IDC_WIDTH 2013
+#define IDC_HEIGHT 2014
+#define IDC_PAPER_LIST 2017
+#define IDC_RESOLUTION 2018
+#define IDC_NOISE_LEVEL 2022
+#define IDC_EDGE_LEVEL 2023
+#define IDC_SOURCE_GROUP 2024
+#define IDC_WIDTH_UNIT 2029
+#define IDC_HEIGHT_UNIT 2030
+#define IDC_RESOLUTION_UNIT 2031
+#define IDC_CONSTRAIN 2033
+#define IDC_CUSTOM_SIZE 2038
+#define IDC_PAPER_SIZE 2040
+#define IDC_SPARE_GROUP 2041
+#define IDC_HELP_BUTTON 2042
+#define IDC_SOURCE_WIDTH_UNIT 2047
+#define IDC_SOURCE_HEIGHT_UNIT 2048
+#define IDC_SOURCE_RESOLUTION_UNIT 2049
+
 // The progress window
 #define IDD_PROGRESS 2006
 #define IDC_PROGRESS_BAR 2044

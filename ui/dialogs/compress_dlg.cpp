@@ -58,8 +58,6 @@ constexpr Preset kPresets[] = {
     {"Jpeg_Highest", "Maximum (least compression)", 90, kMaxQuality},
 };
 
-constexpr uint64_t kMaxUncompressedArea = 37000ULL * 37000;
-constexpr uint64_t kMaxLzwArea = 120000ULL * 120000;
 constexpr OvscaleString::Message kAreaTooLarge{"Error_EnlargedSizeOutside_InTiffOption_Main",
                                                "The set image size is over the limit.",
                                                "Error_EnlargedSizeOutside_InTiffOption_Sub", ""};

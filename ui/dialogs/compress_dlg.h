@@ -16,6 +16,10 @@ enum class CompressionKind : int32_t { Jpeg = 0, Tiff = 1 };
 // and stores the new one however it is closed.
 class CCompressDlg : public CDialog {
 public:
+    // The most pixels that a TIFF file may have.
+    static constexpr uint64_t kMaxUncompressedArea = 37000ULL * 37000;
+    static constexpr uint64_t kMaxLzwArea = 120000ULL * 120000;
+
     // `table` is borrowed and may be null.
     CCompressDlg(CompressionKind kind, const OvscaleString::CStringTable* table,
                  const CWnd* parent);
