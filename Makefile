@@ -1,7 +1,7 @@
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 CODECS = build/codecs/built
 
-.PHONY: all setup windows sanitize test format check-format clean
+.PHONY: all setup windows sanitize run test format check-format clean
 
 all: windows
 
@@ -16,6 +16,9 @@ windows: $(CODECS)
 windows sanitize: setup
 	@test -f build/$@/build.ninja || cmake --preset $@
 	cmake --build --preset $@
+
+run: windows
+	@scripts/run.sh $(if $(IMAGE),"$(IMAGE)")
 
 test: windows sanitize
 	ctest --preset sanitize

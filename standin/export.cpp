@@ -81,7 +81,7 @@ OSErr Export::ServeRows() {
     for (int y = area.top; y < area.bottom; ++y) {
         if (const OSErr refusal = beforeRow(y); refusal != noErr) return refusal;
         for (int x = area.left; x < area.right; ++x) {
-            const uint8_t* pixel = &picture.rgb[(y * picture.width + x) * kColourPlanes];
+            const uint8_t* pixel = picture.Pixel(x, y);
             for (int plane = record.loPlane; plane <= record.hiPlane; ++plane) {
                 *out++ = plane < kColourPlanes ? pixel[plane] : UINT8_MAX;
             }

@@ -27,13 +27,6 @@ public:
     ComScope& operator=(const ComScope&) = delete;
 };
 
-std::string ToAnsi(const std::wstring& text) {
-    std::string ansi(text.size() * 4 + 1, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi.data(), static_cast<int>(ansi.size()),
-                        "_", nullptr);
-    return ansi.c_str();
-}
-
 void ReadPixels(IWICBitmapSource& frame, Picture& picture) {
     ComPtr<IWICBitmapSource> source;
     Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppRGB, &frame, &source));
@@ -85,6 +78,13 @@ std::string ReadJpegProfile(std::istream& file) {
 
 }  // namespace
 
+std::string ToAnsi(const std::filesystem::path& path) {
+    std::string ansi(path.native().size() * 4 + 1, '\0');
+    WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, ansi.data(), static_cast<int>(ansi.size()),
+                        "_", nullptr);
+    return ansi.c_str();
+}
+
 Picture LoadPicture(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("there is no such file, or it cannot be opened");
@@ -100,7 +100,7 @@ Picture LoadPicture(const std::filesystem::path& path) {
     Check(decoder->GetFrame(0, &frame));
 
     Picture picture;
-    picture.name = ToAnsi(path.filename().wstring());
+    picture.name = ToAnsi(path.filename());
     ReadPixels(*frame.Get(), picture);
     double horizontal = 0;
     double vertical = 0;

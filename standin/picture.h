@@ -15,7 +15,12 @@ struct Picture {
     double resolution = 72;    // pixels per inch
     std::vector<uint8_t> rgb;  // 3 bytes a pixel, top row first, no gaps
     std::string profile;       // ICC; empty when there is none
+
+    const uint8_t* Pixel(int x, int y) const { return &rgb[(y * width + x) * size_t{3}]; }
 };
+
+// A path in the ANSI code page, with an underscore for what that cannot hold.
+std::string ToAnsi(const std::filesystem::path& path);
 
 // Reads any file that Windows' imaging component can. Throws std::runtime_error otherwise.
 Picture LoadPicture(const std::filesystem::path& path);
