@@ -16,9 +16,10 @@ struct KnownAnswer {
     uint8_t edgeLevel;
     int32_t stripRows;
     uint32_t crc;
+    Image (*draw)(Size) = DrawRings;
 };
 
-// The digests come from two models of the arithmetic that were written apart from the engine.
+// The digests come from models of the arithmetic that were written apart from the engine.
 constexpr KnownAnswer kKnownAnswers[] = {
     {"BothSidesShrink", {64, 48}, {40, 30}, 128, 128, kOneStrip, 0xbb02e795},
     {"SmallToSmall", {5, 5}, {8, 100}, 128, 128, kOneStrip, 0xa6c1bbf4},
@@ -37,13 +38,16 @@ constexpr KnownAnswer kKnownAnswers[] = {
     {"Strips", {64, 48}, {600, 450}, 128, 128, 20, 0xf8eedbab},
     {"SmallestStrips", {64, 48}, {64, 400}, 128, 128, 9, 0x86879945},
     {"ShrinkingHeightReachesLastStrip", {9, 10}, {36, 3}, 128, 128, 9, 0x71e33228},
+    // These reach every kind of crossing, which the rings do not.
+    {"Noise", {41, 30}, {164, 120}, 0, 255, kOneStrip, 0x54ef37bd, DrawNoise},
+    {"BlackAndWhite", {41, 30}, {164, 120}, 0, 255, kOneStrip, 0xc65101e9, DrawBlackAndWhite},
 };
 
 class KnownAnswers : public testing::TestWithParam<KnownAnswer> {};
 
 TEST_P(KnownAnswers, Hold) {
     const KnownAnswer& known = GetParam();
-    ResizeJob job(DrawRings(known.source), known.target);
+    ResizeJob job(known.draw(known.source), known.target);
     job.SetLevels(known.noiseLevel, known.edgeLevel);
     ASSERT_EQ(known.stripRows == kOneStrip ? job.Run() : job.RunInStrips(known.stripRows),
               ResultCode::Ok);

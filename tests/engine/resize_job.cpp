@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "memory_limit.h"
@@ -30,6 +31,20 @@ Image DrawRings(Size size) {
         const int ring = ((x - 20) * (x - 20) + 2 * (y - 14) * (y - 14) + x * y) / 150;
         const uint32_t grain = ((7919U * x + 104729U * y + 1299709U * c) * 2654435761U) >> 28;
         return ring * (67 + 24 * c) % 240 + static_cast<int>(grain);
+    });
+}
+
+Image DrawNoise(Size size) {
+    std::mt19937 random(1);
+    return DrawImage(size, [&](int, int, int) { return random() % 256; });
+}
+
+Image DrawBlackAndWhite(Size size) {
+    std::mt19937 random(1);
+    bool isWhite = false;
+    return DrawImage(size, [&](int, int, int c) {
+        if (c == 0) isWhite = random() % 2 != 0;
+        return isWhite ? 255 : 0;
     });
 }
 

@@ -25,6 +25,10 @@ Image DrawImage(Size size, const std::function<int(int x, int y, int channel)>& 
 // Slanted rings with a little grain: edges in every direction, and something to denoise.
 Image DrawRings(Size size);
 
+// The harshest images: every value at random, and every pixel black or white at random.
+Image DrawNoise(Size size);
+Image DrawBlackAndWhite(Size size);
+
 uint32_t Crc32(const std::vector<uint8_t>& bytes);
 
 // One run of a ScalerDir8 over an image in memory. It fails the test unless rows are asked for
