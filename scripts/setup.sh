@@ -9,7 +9,7 @@ packages=(
     # Checking
     clang-format googletest
     # Running
-    fonts-ipafont-gothic fonts-liberation locales wine wine32:i386 xauth xvfb
+    fonts-ipafont-gothic fonts-liberation fonts-wine locales wine wine32:i386 xauth xvfb
 )
 
 installed=$(dpkg-query --show --showformat='${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |

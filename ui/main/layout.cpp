@@ -63,6 +63,8 @@ void COvScaleMainDlg::UpdateScaledSize() {
     GetDlgItem(IDC_TARGET_GROUP)
         .SetWindowText(MainText("Main_NewSize_Colon", "Scaled image size:") +
                        FormatByteSize(TargetArea() * kPlanes));
+    // A group box does not erase what a longer caption has left behind.
+    Invalidate(LayoutRects::kTargetCaption);
 }
 
 CString COvScaleMainDlg::FormatTenths(const Ovscale::DecimalValue& value) {

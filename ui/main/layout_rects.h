@@ -18,6 +18,7 @@ struct COvScaleMainDlg::LayoutRects {
     static constexpr RECT kSourceResolutionUnit = {218, 107, 364, 126};
 
     static constexpr RECT kTargetGroup = {22, 163, 602, 343};
+    static constexpr RECT kTargetCaption = {22, 163, 602, 183};
     static constexpr RECT kCustomSize = {40, 183, 276, 203};
     static constexpr RECT kWidthLabel = {23, 207, 93, 229};
     static constexpr RECT kWidth = {102, 207, 189, 229};

@@ -142,6 +142,7 @@ void COvScaleMainDlg::CreateFonts() {
 void COvScaleMainDlg::CreateToolTips() {
     toolTip.Create(*this);
     if (!stringTable) return;
+    toolTip.SetFont(font12.get());
     toolTip.AddTool(paperList, stringTable->GetTipText("Tip_SelectPaper"));
     toolTip.AddTool(edgeLevelList, stringTable->GetTipText("Tip_SelectEdgeReinforcement"));
     toolTip.AddTool(noiseLevelList, stringTable->GetTipText("Tip_SelectNoiseRemove"));
