@@ -29,8 +29,19 @@ Dialog WaitForMainDialog() {
     return Dialog::WaitFor(IDC_PAPER_LIST);
 }
 
+Dialog WaitForFileDialog() {
+    return Dialog::WaitFor(IDC_OPEN_AFTER_SAVE);
+}
+
+int FileNameId(const Dialog& fileDialog) {
+    return GetDlgItem(fileDialog.Window(), cmb13) ? cmb13 : edt1;
+}
+
 std::string Warning() {
-    return ComesUp(IDC_PAPER_LIST) ? "" : AnswerMessageBox();
+    if (ComesUp(IDC_PAPER_LIST)) return {};
+    std::string text = AnswerMessageBox();
+    WaitForMainDialog();
+    return text;
 }
 
 std::string Enter(const Dialog& main, int fieldId, const std::string& text) {
@@ -42,9 +53,9 @@ std::string Enter(const Dialog& main, int fieldId, const std::string& text) {
 
 void ChooseFile(const SaveChoice& choice) {
     const bool replacing = GetFileAttributesA(choice.path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const Dialog dialog = Dialog::WaitFor(IDC_OPEN_AFTER_SAVE);
+    const Dialog dialog = WaitForFileDialog();
     dialog.Select(kFileTypeList, FileTypeIndex(choice.kind));
-    dialog.SetText(GetDlgItem(dialog.Window(), cmb13) ? cmb13 : edt1, choice.path);
+    dialog.SetText(FileNameId(dialog), choice.path);
     if (dialog.IsChecked(IDC_OPEN_AFTER_SAVE) != choice.openAfterSave) {
         dialog.Click(IDC_OPEN_AFTER_SAVE);
     }
@@ -67,7 +78,7 @@ void StartSave(const Dialog& main, const SaveChoice& choice) {
 
 std::string AwaitOutcome(const Dialog& main) {
     for (; IsWindow(main.Window()); Sleep(10)) {
-        if (Dialog::Find(kMessageTextId)) return AnswerMessageBox();
+        if (Dialog::Find(kMessageTextId)) return Warning();
     }
     return {};
 }

@@ -16,6 +16,8 @@ struct SaveChoice {
 };
 
 Dialog WaitForMainDialog();
+Dialog WaitForFileDialog();
+int FileNameId(const Dialog& fileDialog);  // differs between the system's layouts
 
 // Dismisses the message that an action in the main dialog has raised and answers its text, or
 // answers an empty text when there is none.
