@@ -25,11 +25,11 @@ uint32_t NumberAt(std::string_view bytes, size_t offset) {
 
 }  // namespace
 
-std::string BuiltModulePath() {
+std::string InBuildFolder(const std::string& relativePath) {
     char program[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, program, MAX_PATH - 1);
     const std::string_view path = program;
-    return std::string(path.substr(0, path.rfind("\\build\\"))) + "\\build\\dist\\Ampliven.8be";
+    return std::string(path.substr(0, path.rfind("\\build\\"))) + "\\build\\" + relativePath;
 }
 
 PlugIn::PlugIn(const std::string& path) : library(LoadLibraryA(path.c_str())) {

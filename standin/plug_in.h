@@ -7,14 +7,14 @@
 
 namespace standin {
 
-// Where the build puts the module, seen from the programs that it builds.
-std::string BuiltModulePath();
+// The full path of a file in the build folder that this program lies in.
+std::string InBuildFolder(const std::string& relativePath);
 
 // An export module, loaded for as long as the object lives.
 class PlugIn {
 public:
     // Throws std::runtime_error when the file is not an export module.
-    explicit PlugIn(const std::string& path = BuiltModulePath());
+    explicit PlugIn(const std::string& path = InBuildFolder("dist\\Ampliven.8be"));
     ~PlugIn();
 
     HMODULE Module() const { return library.get(); }
