@@ -1,7 +1,7 @@
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 CODECS = build/codecs/built
 
-.PHONY: all setup windows sanitize run test format check-format clean
+.PHONY: all setup windows sanitize run test format check-format tidy clean
 
 all: windows
 
@@ -29,6 +29,9 @@ format: setup
 
 check-format: setup
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: windows
+	scripts/tidy.sh
 
 clean:
 	rm -rf build

@@ -7,7 +7,7 @@ packages=(
     ca-certificates cmake dpkg-dev g++ g++-mingw-w64-i686-posix git libz-mingw-w64-dev make nasm
     ninja-build xz-utils
     # Checking
-    clang-format googletest
+    clang-format clang-tidy googletest
     # Running
     fonts-ipafont-gothic fonts-liberation fonts-wine locales wine wine32:i386 xauth xvfb
 )

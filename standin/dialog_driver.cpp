@@ -35,7 +35,7 @@ void Post(std::function<void()> action) {
     if (PostMessageA(current.mailbox, kRunAction, 0, reinterpret_cast<LPARAM>(letter.get()))) {
         static_cast<void>(letter.release());
     }
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the mailbox frees it
 
 // Posted messages are taken in order, so once this one is, the earlier ones are either finished or
 // waiting in a message loop of their own.
@@ -73,8 +73,9 @@ HWND FindControl(HWND dialog, int id) {
 
 std::string TextOf(HWND window) {
     std::string text(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0) * 2 + 1, '\0');
-    SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    return text.c_str();
+    text.resize(
+        SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    return text;
 }
 
 // A question is answered with OK, because the one that cancelling raises is whether to stop.

@@ -82,7 +82,8 @@ std::string ToAnsi(const std::filesystem::path& path) {
     std::string ansi(path.native().size() * 4 + 1, '\0');
     WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, ansi.data(), static_cast<int>(ansi.size()),
                         "_", nullptr);
-    return ansi.c_str();
+    ansi.resize(ansi.find('\0'));
+    return ansi;
 }
 
 Picture LoadPicture(const std::filesystem::path& path) {
