@@ -27,6 +27,11 @@ in_english() {
     env LC_ALL=en_US.UTF-8 "$@"
 }
 
+# set_wine_option KEY NAME VALUE
+set_wine_option() {
+    in_english wine reg add "HKCU\\Software\\Wine\\$1" /f /v "$2" /d "$3" >/dev/null 2>&1
+}
+
 stop_wine() {
     wineserver --kill 2>/dev/null || true
     wineserver --wait
@@ -41,8 +46,9 @@ done
 stop_wine
 wineserver --persistent
 trap stop_wine EXIT
-in_english wine reg add 'HKCU\Software\Wine\X11 Driver' /f /v Managed \
-    /d "${WINDOW_MANAGER_PRESENT:-Y}" >/dev/null 2>&1
+set_wine_option 'X11 Driver' Managed "${WINDOW_MANAGER_PRESENT:-Y}"
+# Where captions and message boxes get their Japanese glyphs.
+set_wine_option 'Fonts\Replacements' 'MS UI Gothic' IPAPGothic
 
 # Wine opens its desktop for the first window and closes it when the last program leaves. An idle
 # shell keeps it open; rundll32 without arguments is the shortest way to make a window.
