@@ -9,9 +9,6 @@
 namespace Ovscale {
 namespace {
 
-// From one vertex of the doubled image to the next in its row.
-constexpr ptrdiff_t kVertexStep = 2 * kChannels;
-
 // The value of a pull that leaves the mean alone; 0 and 255 reach the first and the second pixel.
 constexpr int kNoPull = 127;
 

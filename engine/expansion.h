@@ -4,10 +4,14 @@
 #include <cstdint>
 
 #include "engine/kernels.h"
+#include "engine/pixels.h"
 #include "engine/tables.h"
 
 // The rules for single pixels of the doubled image.
 namespace Ovscale {
+
+// From one vertex of the doubled image to the next in its row.
+constexpr ptrdiff_t kVertexStep = 2 * kChannels;
 
 // Between pixels that differ by less than this in every channel, the midpoint is their mean.
 constexpr int kStrongStep = 32;

@@ -44,52 +44,65 @@ struct Vertex {
     ptrdiff_t width;  // of the image before the doubling
 };
 
+// A cell's centre in both fields and in the class map.
+struct Centre {
+    const int8_t* axis;
+    const int8_t* diagonal;
+    PixelClass* classes;
+    ptrdiff_t stride;
+    int threshold;  // a direction counts when it is stronger than this
+};
+
 // The engine's inner loops. Each works along one row, over `count` pixels or cells, and leaves
-// the borders of the image to its caller: the neighbours that it reads must exist. They are
-// defined in the files of their callers.
+// the borders of the image to its caller: the neighbours that it reads must exist. The plain
+// versions, in the files of their callers, define the result; an override gives the same bytes.
 class Kernels {
 public:
     // noise_filter.cpp
-    void MeasureGradients(const uint8_t* above, const uint8_t* row, const uint8_t* below,
-                          int16_t* gradientA, int16_t* gradientB, int32_t count) const;
-    void Denoise(const NoiseTables& tables, NoiseSite site, uint8_t* dst, int32_t count,
-                 int level) const;
+    virtual void MeasureGradients(const uint8_t* above, const uint8_t* row, const uint8_t* below,
+                                  int16_t* gradientA, int16_t* gradientB, int32_t count) const;
+    virtual void Denoise(const NoiseTables& tables, NoiseSite site, uint8_t* dst, int32_t count,
+                         int level) const;
 
     // directions.cpp. Field pointers are at the lattice column of the first cell's left vertices.
-    void MeasureIntensities(const DoublerTables& tables, const uint8_t* pixels,
-                            uint8_t* intensities, int32_t count) const;
+    virtual void MeasureIntensities(const DoublerTables& tables, const uint8_t* pixels,
+                                    uint8_t* intensities, int32_t count) const;
     // These two may spoil the midpoints among the positions that they fill.
-    void MeasureCentres(const uint8_t* top, const uint8_t* bottom, int8_t* axis, int8_t* diagonal,
-                        int32_t count) const;
-    void SumCentres(int8_t* vertices, ptrdiff_t stride, int32_t count) const;
-    void InterpolateCells(int8_t* vertices, ptrdiff_t stride, int32_t count) const;
-    void DropWeakValues(int8_t* values, int32_t count, int threshold) const;
+    virtual void MeasureCentres(const uint8_t* top, const uint8_t* bottom, int8_t* axis,
+                                int8_t* diagonal, int32_t count) const;
+    virtual void SumCentres(int8_t* vertices, ptrdiff_t stride, int32_t count) const;
+    virtual void InterpolateCells(int8_t* vertices, ptrdiff_t stride, int32_t count) const;
+    virtual void DropWeakValues(int8_t* values, int32_t count, int threshold) const;
 
     // pixel_classes.cpp
-    void Classify(const int8_t* axis, const int8_t* diagonal, PixelClass* classes,
-                  int32_t count) const;
+    virtual void TagRawCrossings(Centre centre, int32_t count) const;
+    virtual void TagTips(Centre centre, int32_t count) const;
+    virtual void Classify(const int8_t* axis, const int8_t* diagonal, PixelClass* classes,
+                          int32_t count) const;
 
     // expansion.cpp. The first fills a vertex and the midpoint to its right for each source pixel;
     // the second fills the midpoint below it, and may spoil the centre next to that.
-    void ExpandAcross(const DoublerTables& tables, const uint8_t* src, uint8_t* dst, int32_t count,
-                      int strength) const;
-    void ExpandDown(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride, uint8_t* dst,
-                    int32_t count, int strength) const;
-    void CorrectMidpoints(Vertex vertex, int32_t count) const;
-    void FillCells(const DoublerTables& tables, Vertex vertex, int32_t count) const;
+    virtual void ExpandAcross(const DoublerTables& tables, const uint8_t* src, uint8_t* dst,
+                              int32_t count, int strength) const;
+    virtual void ExpandDown(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride,
+                            uint8_t* dst, int32_t count, int strength) const;
+    virtual void CorrectMidpoints(Vertex vertex, int32_t count) const;
+    virtual void FillCells(const DoublerTables& tables, Vertex vertex, int32_t count) const;
 
     // sharpening.cpp
-    void SharpenByClass(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride,
-                        const PixelClass* classes, uint8_t* dst, int32_t count, int strength) const;
-    void SharpenAlike(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride,
-                      uint8_t* dst, int32_t count, int strength) const;
+    virtual void SharpenByClass(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride,
+                                const PixelClass* classes, uint8_t* dst, int32_t count,
+                                int strength) const;
+    virtual void SharpenAlike(const DoublerTables& tables, const uint8_t* src, ptrdiff_t stride,
+                              uint8_t* dst, int32_t count, int strength) const;
 
-    // bilinear.cpp
-    void BlendColumns(RowPair rows, const int32_t* offsets, const uint8_t* fractions, uint8_t* dst,
-                      int32_t count) const;
+    // bilinear.cpp. An override may read a third pixel at each offset.
+    virtual void BlendColumns(RowPair rows, const int32_t* offsets, const uint8_t* fractions,
+                              uint8_t* dst, int32_t count) const;
 };
 
 const Kernels& PlainKernels();
+// The vector kernels where the processor can run them, and otherwise the plain ones.
 const Kernels& FastestKernels();
 
 }  // namespace Ovscale

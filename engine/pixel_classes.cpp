@@ -1,5 +1,6 @@
+#include "engine/pixel_classes.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/dir8_doubler.h"
 
@@ -14,20 +15,19 @@ struct Footprint {
     int bottom;
 };
 
-// A cell's centre as the crossing tests see it. They are written for one orientation; the other
-// is the same picture upside down, which also turns falling diagonals into rising ones.
-class Centre {
+// A centre's neighbourhood as the crossing tests see it. They are written for one orientation;
+// the other is the same picture upside down, which also turns falling diagonals into rising ones.
+class View {
 public:
-    Centre(const int8_t* axis, const int8_t* diagonal, PixelClass* classes, ptrdiff_t stride,
-           int threshold)
-        : axis(axis), diagonal(diagonal), classes(classes), stride(stride), threshold(threshold) {}
+    enum Orientation : int { Upright = 1, UpsideDown = -1 };
 
-    Centre UpsideDown() const {
-        Centre mirrored = *this;
-        mirrored.stride = -stride;
-        mirrored.sign = -sign;
-        return mirrored;
-    }
+    View(const Centre& row, ptrdiff_t x, Orientation sign)
+        : axis(row.axis + 2 * x),
+          diagonal(row.diagonal + 2 * x),
+          classes(row.classes + 2 * x),
+          stride(sign * row.stride),
+          threshold(row.threshold),
+          sign(sign) {}
 
     bool IsHorizontal(int dx, int dy) const { return axis[dy * stride + dx] > threshold; }
     bool IsVertical(int dx, int dy) const { return axis[dy * stride + dx] < -threshold; }
@@ -48,12 +48,10 @@ private:
     PixelClass* classes;
     ptrdiff_t stride;
     int threshold;
-    int sign = 1;
+    int sign;
 };
 
-// On the raw values: a falling diagonal that meets a rising one, or cuts a corner between a
-// horizontal and a vertical edge.
-void TagRawCrossings(const Centre& centre) {
+inline void TestRawValues(const View& centre) {
     if (!centre.Falls(0, 0)) return;
     if (centre.Rises(2, 0)) centre.Tag({0, 2, -1, 0});
     if (centre.Rises(-2, 0)) centre.Tag({-2, 0, 0, 1});
@@ -70,8 +68,7 @@ void TagRawCrossings(const Centre& centre) {
     }
 }
 
-// On the final values: a short straight edge between opposite diagonals, the tip of a curve.
-void TagTips(const Centre& centre) {
+inline void TestFinalValues(const View& centre) {
     if (centre.IsHorizontal(0, 0)) {
         if (centre.Falls(2, 0) && centre.Rises(-2, 0)) centre.Tag({-1, 1, 0, 1});
     } else if (centre.IsVertical(0, 0)) {
@@ -82,6 +79,28 @@ void TagTips(const Centre& centre) {
 }
 
 }  // namespace
+
+void TagRawCrossing(const Centre& row, ptrdiff_t x) {
+    TestRawValues({row, x, View::Upright});
+    TestRawValues({row, x, View::UpsideDown});
+}
+
+void TagTip(const Centre& row, ptrdiff_t x) {
+    TestFinalValues({row, x, View::Upright});
+    TestFinalValues({row, x, View::UpsideDown});
+}
+
+void Kernels::TagRawCrossings(Centre centre, int32_t count) const {
+    for (int32_t x = 0; x < count; ++x) {
+        TagRawCrossing(centre, x);
+    }
+}
+
+void Kernels::TagTips(Centre centre, int32_t count) const {
+    for (int32_t x = 0; x < count; ++x) {
+        TagTip(centre, x);
+    }
+}
 
 void Kernels::Classify(const int8_t* axis, const int8_t* diagonal, PixelClass* classes,
                        int32_t count) const {
@@ -101,22 +120,20 @@ bool Dir8Doubler::AnalyzeDirectionsAndClasses(const uint8_t* image, int32_t widt
     const int32_t latticeRows = 2 * height;
 
     // Leaves out the first row and column of cells, so that every footprint stays in the lattice.
-    const auto testCentres = [&](auto test) {
+    const auto tagCentres = [&](auto kernel) {
         for (int32_t y = 3; y < latticeRows - 2; y += 2) {
-            for (ptrdiff_t i = y * stride + 3; i < (y + 1) * stride - 2; i += 2) {
-                const Centre centre(&axisField[i], &diagonalField[i], &classMap[i], stride,
-                                    flatThreshold);
-                test(centre);
-                test(centre.UpsideDown());
-            }
+            const ptrdiff_t i = y * stride + 3;
+            const Centre first{&axisField[i], &diagonalField[i], &classMap[i], stride,
+                               flatThreshold};
+            (kernels.*kernel)(first, width - 2);
         }
     };
 
     std::fill_n(classMap.get(), latticeRows * stride, PixelClass::Flat);
     MeasureFields(image, width, height);
-    testCentres([](const Centre& centre) { TagRawCrossings(centre); });
+    tagCentres(&Kernels::TagRawCrossings);
     CompleteFields(width, height);
-    testCentres([](const Centre& centre) { TagTips(centre); });
+    tagCentres(&Kernels::TagTips);
     for (int32_t y = 1; y < latticeRows - 1; ++y) {
         const ptrdiff_t i = y * stride + 1;
         kernels.Classify(&axisField[i], &diagonalField[i], &classMap[i], 2 * width - 2);

@@ -33,6 +33,9 @@ void DoublerTables::BuildTables() {
     Tabulate(reciprocalTable, [](int i) { return i < 2 ? i * UINT16_MAX : 65536 / i; });
     Tabulate(divideBy3Table, [](int n) { return n / 3; });
     Tabulate(strengthCurve, Strength);
+    Tabulate(gradientTable, [this](int n) {
+        return strengthCurve[sqrtTable[n]] << 16 | reciprocalTable[sqrtTable[n]];
+    });
 }
 
 void NoiseTables::BuildTables() {

@@ -16,6 +16,10 @@ struct DoublerTables {
     uint8_t divideBy3Table[766];
     uint8_t strengthCurve[256];  // the shock, 0 to 95, for the length of a gradient
 
+    // For the vector kernels, where every look-up is dear: by the same index as sqrtTable, the
+    // root's strengthCurve in the high half and its reciprocalTable in the low.
+    int32_t gradientTable[kMaxSquare + 1];
+
 private:
     void BuildTables();
 };

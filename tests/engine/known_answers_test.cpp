@@ -45,13 +45,16 @@ constexpr KnownAnswer kKnownAnswers[] = {
 
 class KnownAnswers : public testing::TestWithParam<KnownAnswer> {};
 
-TEST_P(KnownAnswers, Hold) {
+TEST_P(KnownAnswers, HoldWithEitherKernels) {
     const KnownAnswer& known = GetParam();
-    ResizeJob job(known.draw(known.source), known.target);
-    job.SetLevels(known.noiseLevel, known.edgeLevel);
-    ASSERT_EQ(known.stripRows == kOneStrip ? job.Run() : job.RunInStrips(known.stripRows),
-              ResultCode::Ok);
-    EXPECT_EQ(Crc32(job.output.bytes), known.crc);
+    for (const Kernels* kernels : {&PlainKernels(), &FastestKernels()}) {
+        SCOPED_TRACE(kernels == &PlainKernels() ? "plain" : "vector");
+        ResizeJob job(known.draw(known.source), known.target, *kernels);
+        job.SetLevels(known.noiseLevel, known.edgeLevel);
+        ASSERT_EQ(known.stripRows == kOneStrip ? job.Run() : job.RunInStrips(known.stripRows),
+                  ResultCode::Ok);
+        EXPECT_EQ(Crc32(job.output.bytes), known.crc);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, KnownAnswers, testing::ValuesIn(kKnownAnswers),
