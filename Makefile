@@ -1,7 +1,7 @@
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 CODECS = build/codecs/built
 
-.PHONY: all setup windows sanitize run test format check-format tidy clean
+.PHONY: all setup windows sanitize run bench test format check-format tidy clean
 
 all: windows
 
@@ -19,6 +19,10 @@ windows sanitize: setup
 
 run: windows
 	@scripts/run.sh $(if $(IMAGE),"$(IMAGE)")
+
+bench: windows
+	@image=$(if $(IMAGE),$$(realpath -e "$(IMAGE)")) && cd build/windows/bench && \
+	    ../../../scripts/with-wine.sh --prefix bench wine bench.exe $${image:+"Z:$$image"}
 
 test: windows sanitize
 	ctest --preset sanitize
