@@ -175,6 +175,7 @@ void SeparableResampler::ConvertRow(uint8_t* dst, const int16_t* r) const {
     }
 }
 
+// With the plain kernels, because these rows have no third pixel to spare after the last sample.
 void SeparableResampler::ResizeBilinear(const uint8_t* src, uint8_t* dst) const {
     const ptrdiff_t stride = srcWidth * kChannels;
     for (int32_t k = 0; k < dstHeight; ++k) {
