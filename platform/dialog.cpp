@@ -31,7 +31,7 @@ bool IsInput(UINT message) {
 }  // namespace
 
 HWND CDialog::Owner() const {
-    return parent ? parent->Handle() : GetActiveWindow();
+    return chosenOwner ? chosenOwner : GetActiveWindow();
 }
 
 int CDialog::DoModal() {
@@ -56,7 +56,7 @@ int CDialog::DoModal() {
 
 bool CDialog::Create(int dialogTemplateId, const CWnd* parentWindow) {
     templateId = dialogTemplateId;
-    parent = parentWindow;
+    SetOwner(parentWindow ? parentWindow->Handle() : nullptr);
     modal = false;
     if (!CreateOwnedBy(Owner())) DestroyWindow();
     return Exists();
@@ -145,6 +145,7 @@ void CDialog::OnCancel() {
 }
 
 void CDialog::UpdateData(bool save) {
+    if (!Exists()) return;
     CDataExchange exchange{*this, save};
     DoDataExchange(exchange);
 }

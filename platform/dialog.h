@@ -14,7 +14,10 @@ public:
 
     // Without a parent the owner is the thread's active window, that is the host's.
     explicit CDialog(int templateId, const CWnd* parent = nullptr)
-        : templateId(templateId), parent(parent) {}
+        : templateId(templateId), chosenOwner(parent ? parent->Handle() : nullptr) {}
+
+    // Before the dialog runs. A thread has no active window while another program is in front.
+    void SetOwner(HWND owner) { chosenOwner = owner; }
 
     // Disables the owner, runs the dialog until EndDialog, destroys it and answers the end code.
     // The dialog may hide itself meanwhile. A request to quit cancels it and is posted again.
@@ -34,6 +37,7 @@ protected:
     bool OnCommand(int controlId, int notification) override;
 
     // True reads the controls into the fields, false writes the fields into the controls.
+    // Does nothing once the window has gone, as it does along with its owner.
     void UpdateData(bool save);
 
     // From here on no notification reaches the handlers, not even that a field loses the focus.
@@ -49,7 +53,7 @@ private:
     bool WalkPreTranslate(MSG& message) noexcept;
 
     int templateId;
-    const CWnd* parent;
+    HWND chosenOwner;
     bool modal = false;
     std::optional<int> endCode;
 };

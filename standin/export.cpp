@@ -30,6 +30,7 @@ Export::Export(const Picture& picture, const Script& played) : picture(picture) 
     record.dirty = 1;
 
     record.advanceState = [] { return current->ServeRows(); };
+    record.platformData = &platform;
     record.handleProcs = &handleProcs;
     record.propertyProcs = &propertyProcs;
     record.descriptorParameters = &scripting;

@@ -26,6 +26,7 @@ public:
     Script Recorded() const;
 
     ExportRecord record{};
+    PlatformData platform{};
 
     // Asked before a row is served; an error refuses it.
     std::function<OSErr(int row)> beforeRow = [](int) { return noErr; };

@@ -98,7 +98,9 @@ private:
     void Obey(int command) {
         if (command == kAbout) plugIn.Call(exportSelectorAbout, nullptr);
         if (command != kExport) return;
-        const int16_t result = Export(picture).Run(plugIn);
+        Export job(picture);
+        job.platform.hwnd = window.get();
+        const int16_t result = job.Run(plugIn);
         if (result != noErr && result != userCanceledErr) {
             const std::string text = "The export failed with error " + std::to_string(result) + ".";
             MessageBoxA(window.get(), text.c_str(), kTitle, MB_ICONERROR);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string_view>
 
 #include "host/api/suites.h"
@@ -27,6 +29,10 @@ struct VPoint {
 };
 struct VRect {
     int32_t top, left, bottom, right;
+};
+
+struct PlatformData {
+    HWND hwnd;  // the window that should own dialogs
 };
 
 // A counted text. A zero follows the characters only where there is room for one.
@@ -61,7 +67,9 @@ struct ExportRecord {
     Str255 filename;
     int16_t unused1080;
     Boolean dirty;
-    std::array<uint8_t, 85> unused1083;
+    std::array<uint8_t, 65> unused1083;
+    PlatformData* platformData;
+    std::array<uint8_t, 16> unused1152;
     HandleProcs* handleProcs;
     std::array<uint8_t, 8> unused1172;
     OSErr (*advanceState)();
@@ -98,6 +106,7 @@ static_assert(offsetof(ExportRecord, data) == 816);
 static_assert(offsetof(ExportRecord, rowBytes) == 820);
 static_assert(offsetof(ExportRecord, filename) == 824);
 static_assert(offsetof(ExportRecord, dirty) == 1082);
+static_assert(offsetof(ExportRecord, platformData) == 1148);
 static_assert(offsetof(ExportRecord, handleProcs) == 1168);
 static_assert(offsetof(ExportRecord, advanceState) == 1180);
 static_assert(offsetof(ExportRecord, propertyProcs) == 1208);

@@ -79,6 +79,11 @@ int DoExport(ExportGlobals& globals) {
     dialog.globals = &globals;
     dialog.sourceResolution = host.imageHRes / kFixedOne;
 
+    // Without an owner to disable, the user could close the document under the export.
+    if (!GetActiveWindow() && host.platformData && IsWindow(host.platformData->hwnd)) {
+        dialog.SetOwner(host.platformData->hwnd);
+    }
+
     const int endCode = dialog.DoModal();
     if (endCode == IDOK) {
         ReportSaved(globals, dialog);

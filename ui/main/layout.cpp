@@ -55,7 +55,7 @@ void COvScaleMainDlg::LayoutControls() {
 
 void COvScaleMainDlg::ShowResolution() {
     resolutionEdit.SetWindowText(
-        FormatTenths(sizeModel->GetResolutionDecimal(Ovscale::ResolutionUnit::PixelsPerInch)));
+        FormatDecimal(sizeModel->GetResolutionDecimal(Ovscale::ResolutionUnit::PixelsPerInch)));
     UpdateData(false);
 }
 
@@ -67,8 +67,9 @@ void COvScaleMainDlg::UpdateScaledSize() {
     Invalidate(LayoutRects::kTargetCaption);
 }
 
-CString COvScaleMainDlg::FormatTenths(const Ovscale::DecimalValue& value) {
-    return CString::Format("%.1f", value.ToDouble());
+// With a point, whatever locale the host has set.
+CString COvScaleMainDlg::FormatDecimal(const Ovscale::DecimalValue& value) {
+    return CString::Format("%d.%0*d", value.integerPart, value.digits, value.fraction);
 }
 
 CString COvScaleMainDlg::FormatByteSize(uint64_t bytes) const {
@@ -85,6 +86,6 @@ CString COvScaleMainDlg::FormatByteSize(uint64_t bytes) const {
     for (; value > kStep && unit + 1 < kUnits.size(); ++unit) {
         value /= kStep;
     }
-    return CString::Format("%.2f", Ovscale::DecimalValue::Rounded(value, 2).ToDouble()) +
+    return FormatDecimal(Ovscale::DecimalValue::Rounded(value, 2)) +
            Text(&CStringTable::GetUnitText, kUnits[unit].key, kUnits[unit].fallback);
 }

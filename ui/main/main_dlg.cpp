@@ -99,8 +99,6 @@ void COvScaleMainDlg::OnDestroy() {
     font11.reset();
     chainIconDark.reset();
     chainIconGrey.reset();
-    stringTable.reset();
-    sizeModel.reset();
     toolTip.DestroyWindow();
     // Lists that were never filled would wipe out the stored choices.
     if (setUpFinished) SaveSettings();

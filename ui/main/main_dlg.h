@@ -76,7 +76,7 @@ private:
     void ShowResolution();
     void UpdateScaledSize();
     CString FormatByteSize(uint64_t bytes) const;
-    static CString FormatTenths(const Ovscale::DecimalValue& value);
+    static CString FormatDecimal(const Ovscale::DecimalValue& value);
 
     // lists.cpp
     void FillPaperList();
@@ -164,6 +164,7 @@ private:
     void AskWhetherToStop();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // These outlive the window: it can go with the host's while a handler waits in a message box.
     std::unique_ptr<OvscaleString::CStringTable> stringTable;  // null for a language without one
     std::unique_ptr<Ovscale::SizeModel> sizeModel;
     bool setUpFinished = false;
@@ -179,6 +180,7 @@ private:
 
     // Handlers nest inside message boxes and focus changes; these keep a second one out.
     bool killFocusBusy = false;
+    bool saveBusy = false;
     bool messageBoxOpen = false;
 
     // Only during a save.

@@ -15,19 +15,39 @@ bool CanOpen(const CString& path, DWORD access, DWORD disposition) {
     return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file) != nullptr;
 }
 
+// The path itself when nothing is there, else a free one in the same folder.
+CString FreePathAt(const CString& wanted) {
+    CString path = wanted;
+    for (int number = 1; FileExists(path.GetString()); ++number) {
+        path = FolderOf(wanted) + CString::Format("~amp%d.tmp", number);
+    }
+    return path;
+}
+
+// The new file takes over the old one's access list and attributes, which a plain move would lose.
+// Without a backup, a failure half way could leave no old file at all.
+bool Replace(const CString& target, const CString& replacement) {
+    if (!FileExists(target.GetString()))
+        return MoveFileA(replacement.GetString(), target.GetString());
+
+    const CString backup = FreePathAt(target);
+    if (!ReplaceFileA(target.GetString(), replacement.GetString(), backup.GetString(),
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        MoveFileA(backup.GetString(), target.GetString());
+        return false;
+    }
+    DeleteFileA(backup.GetString());
+    return true;
+}
+
 }  // namespace
 
-OutputFile::OutputFile(const CString& target) : target(target), path(target) {
-    for (int number = 1; FileExists(path.GetString()); ++number) {
-        path = FolderOf(target) + CString::Format("~amp%d.tmp", number);
-    }
-}
+OutputFile::OutputFile(const CString& target) : target(target), path(FreePathAt(target)) {}
 
 OutputFile::~OutputFile() {
     if (pending) DeleteFileA(path.GetString());
 }
 
-// Moving a file over the target must not get round the target's own protection.
 bool OutputFile::CanReplaceTarget() const {
     if (!Replaces()) return true;
     return (GetFileAttributesA(target.GetString()) & FILE_ATTRIBUTE_READONLY) == 0 &&
@@ -40,7 +60,6 @@ bool OutputFile::Create() {
 }
 
 bool OutputFile::Commit() {
-    pending = Replaces() && !MoveFileExA(path.GetString(), target.GetString(),
-                                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    pending = Replaces() && !Replace(target, path);
     return !pending;
 }

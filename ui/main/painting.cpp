@@ -49,7 +49,7 @@ void COvScaleMainDlg::PaintSourceValues(CDC& dc) const {
     const auto sideText = [&](int pixels, int listId) {
         const SizeUnit unit{GetDlgItem<CComboBox>(listId).SelectedData().value_or(CB_ERR)};
         if (unit == SizeUnit::Pixels) return CString::Format("%d", pixels);
-        return FormatTenths(
+        return FormatDecimal(
             Ovscale::DecimalValue::Rounded(PixelsToUnit(pixels, resolution, unit), 1));
     };
     dc.DrawText(sideText(sourceInfo.biWidth, IDC_SOURCE_WIDTH_UNIT), LayoutRects::kSourceWidthValue,
@@ -58,7 +58,7 @@ void COvScaleMainDlg::PaintSourceValues(CDC& dc) const {
                 LayoutRects::kSourceHeightValue, kValueFormat);
 
     const Ovscale::ResolutionUnit unit{sourceResolutionUnitList.SelectedData().value_or(0)};
-    dc.DrawText(FormatTenths(source.GetResolutionDecimal(unit)),
+    dc.DrawText(FormatDecimal(source.GetResolutionDecimal(unit)),
                 LayoutRects::kSourceResolutionValue, kValueFormat);
 }
 

@@ -27,6 +27,8 @@ void COvScaleMainDlg::ShowProgressDialog() try {
 void COvScaleMainDlg::CloseProgressDialog() {
     if (!progressDlg) return;
     progressDlg->closing = true;
+    // Otherwise another program would come to the front: this dialog is hidden, the host disabled.
+    if (GetActiveWindow() == progressDlg->Handle()) SetActiveWindow(Handle());
     progressDlg->DestroyWindow();
     progressDlg.reset();
 }

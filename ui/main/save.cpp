@@ -54,8 +54,10 @@ void EmbedProfile(Ovscale::ImageWriter& writer, const ExportRecord& host) {
 }  // namespace
 
 void COvScaleMainDlg::OnSave() {
-    // A save lets messages through, a second press of the button among them.
-    if (writer || !CheckTargetSize() || !AskForFile()) return;
+    if (std::exchange(saveBusy, true)) return;
+    const ScopeExit done([this] { saveBusy = false; });
+
+    if (!CheckTargetSize() || !AskForFile()) return;
     const bool existedBefore = FileExists(outputPath.GetString());
     if (!CheckFormatLimit() || !AskForCompression() || !CheckDestination(existedBefore)) return;
 
@@ -86,6 +88,7 @@ bool COvScaleMainDlg::CheckTargetSize() {
 bool COvScaleMainDlg::AskForFile() {
     const CString documentName(std::string(globals->exportRecord->filename.View()).c_str());
     CCustomFileDlg dialog(BaseNameOf(documentName));
+    dialog.SetOwner(Handle());
     dialog.table = stringTable.get();
     dialog.openAfterSave = openAfterSave != 0;
     dialog.initialFolder = savePath;

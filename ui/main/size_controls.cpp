@@ -2,9 +2,11 @@
 // reaches it when the field loses the focus, and the fields are then rewritten from it.
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "resources/resource_ids.h"
 #include "ui/main/main_dlg.h"
@@ -21,10 +23,12 @@ using Ovscale::SizeUnit;
 // Without decimals it is read as 32 bits, which `Integer` interprets.
 template <class Integer>
 std::optional<double> ReadNumber(const CString& field) {
-    const char* text = field.GetString();
-    const char* point = std::strchr(text, '.');
+    std::string copy = field.GetString();
+    char* text = copy.data();
+    char* point = std::strchr(text, '.');
     char* end = nullptr;
     if (point && point[1] != '\0') {
+        *point = *std::localeconv()->decimal_point;  // the host may have set any locale
         const double value = std::strtod(text, &end);
         return end != text && std::isfinite(value) ? std::optional(value) : std::nullopt;
     }
@@ -58,7 +62,7 @@ void COvScaleMainDlg::OnLButtonDown() {
 
 // A warning moves the focus about, which must not commit another field.
 void COvScaleMainDlg::CommitField(void (COvScaleMainDlg::*apply)()) {
-    if (!sizeModel || std::exchange(killFocusBusy, true)) return;
+    if (std::exchange(killFocusBusy, true)) return;
     const ScopeExit done([this] { killFocusBusy = false; });
     (this->*apply)();
     UpdateSizeTexts();
@@ -96,7 +100,7 @@ void COvScaleMainDlg::ApplyResolution() {
 void COvScaleMainDlg::OnSelchangeResolutionUnit() {
     if (const std::optional<int32_t> unit = resolutionUnitList.SelectedData()) {
         resolutionEdit.SetWindowText(
-            FormatTenths(sizeModel->GetResolutionDecimal(ResolutionUnit{*unit})));
+            FormatDecimal(sizeModel->GetResolutionDecimal(ResolutionUnit{*unit})));
     }
 }
 
@@ -119,8 +123,8 @@ CString COvScaleMainDlg::FormatSideText(SizeUnit unit, Side side) const {
     if (unit == SizeUnit::Pixels) {
         return CString::Format("%u", isWidth ? TargetSize().width : TargetSize().height);
     }
-    return FormatTenths(isWidth ? sizeModel->GetWidthDecimal(unit)
-                                : sizeModel->GetHeightDecimal(unit));
+    return FormatDecimal(isWidth ? sizeModel->GetWidthDecimal(unit)
+                                 : sizeModel->GetHeightDecimal(unit));
 }
 
 std::optional<SizeUnit> COvScaleMainDlg::UnitOf(Side side) const {

@@ -89,6 +89,18 @@ TEST_F(Saving, StartsWithEnterInAFieldAndOpensTheFileInTheHost) {
     EXPECT_EQ(ReadBytes(path + ".opened"), "yes");
 }
 
+TEST_F(Saving, IsNotStartedAgainByASecondPress) {
+    const int16_t result = Run([&](const Dialog& main) {
+        main.Click(IDOK);
+        HWND first = WaitForFileDialog().Window();
+        Perform([&] { SendMessageA(main.Window(), WM_COMMAND, IDOK, 0); });
+        ASSERT_EQ(WaitForFileDialog().Window(), first);
+        ChooseFile({folder.File("out.bmp"), FileKind::Bmp});
+        EXPECT_EQ(AwaitOutcome(main), "");
+    });
+    EXPECT_EQ(result, noErr);
+}
+
 TEST_F(Saving, OffersTheDocumentsNameByItsLength) {
     Export job(picture);
     job.record.filename.characters.fill('x');

@@ -1,3 +1,5 @@
+#include <clocale>
+
 #include "tests/support/export/export_fixture.h"
 
 namespace {
@@ -96,6 +98,15 @@ TEST_F(SizeControls, UnitsShowTheSameSizeAndDecideWhatCanBeTyped) {
         main.Type(IDC_WIDTH, ".");
         EXPECT_EQ(main.Text(IDC_WIDTH), "1350");
     });
+}
+
+TEST_F(SizeControls, KeepTheirPointInALocaleWithAComma) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "German"), nullptr);
+    Run([](const Dialog& main) {
+        Enter(main, IDC_RESOLUTION, "300.5");
+        EXPECT_EQ(main.Text(IDC_RESOLUTION), "300.5");
+    });
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(SizeControls, FollowThePaper) {
