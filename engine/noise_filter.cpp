@@ -23,8 +23,9 @@ void MeasurePixel(const uint8_t* above, const uint8_t* row, const uint8_t* below
 int WeightedMean(const NoiseTables& tables, const NoiseSite& site, ptrdiff_t centre) {
     int sum = 0;
     int weights = 0;
-    for (ptrdiff_t row = centre - site.stride; row <= centre + site.stride; row += site.stride) {
-        for (ptrdiff_t i = row - kChannels; i <= row + kChannels; i += kChannels) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const ptrdiff_t i = centre + dy * site.stride + dx * kChannels;
             const int difference = site.values[centre] - site.values[i];
             const int a = site.gradientA[centre] - site.gradientA[i];
             const int b = site.gradientB[centre] - site.gradientB[i];

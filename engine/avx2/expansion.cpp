@@ -20,7 +20,7 @@ Pixels MakePixels(Channel channel) {
 
 // Which bytes of `plane` go into one of the three 16-byte parts that eight pairs of pixels fill,
 // when the planes hold the pairs' first, second and third word.
-consteval PickTable PicksForPart(int part, int plane) {
+constexpr PickTable PicksForPart(int part, int plane) {
     return PickTable([=](int i) {
         const int word = part * 8 + i / 2;
         return word % 3 == plane ? word / 3 * 2 + i % 2 : -1;

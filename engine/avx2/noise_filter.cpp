@@ -50,8 +50,9 @@ Longs Divide(Longs dividend, Longs divisor) {
 Words WeightedMean(const NoiseTables& tables, const NoiseSite& site, ptrdiff_t centre) {
     Wide sum{};
     Wide weights{};
-    for (ptrdiff_t row = centre - site.stride; row <= centre + site.stride; row += site.stride) {
-        for (ptrdiff_t i = row - kChannels; i <= row + kChannels; i += kChannels) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const ptrdiff_t i = centre + dy * site.stride + dx * kChannels;
             const Wide weight = WidenUnsigned(NeighbourWeight(tables, site, centre, i));
             const Wide value = WidenUnsigned(LoadValues(site.values + i));
             sum = {sum.low + value.low * weight.low, sum.high + value.high * weight.high};

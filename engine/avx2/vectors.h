@@ -176,7 +176,7 @@ struct PickTable {
     int8_t picks[kBytes];
 
     template <class Source>
-    consteval explicit PickTable(Source source) : picks{} {
+    constexpr explicit PickTable(Source source) : picks{} {
         for (int i = 0; i < kBytes; ++i) {
             const auto from = source(i % 16);
             picks[i] = from >= 0 && from < 16 ? static_cast<int8_t>(from) : kPickZero;
