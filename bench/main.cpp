@@ -10,6 +10,7 @@ namespace {
 
 using Ovscale::FastestKernels;
 using Ovscale::PlainKernels;
+using standin::FileKind;
 using standin::Picture;
 
 constexpr int kRounds = 7;
@@ -20,6 +21,7 @@ constexpr const char* kEngine = "engine";
 constexpr const char* kVips = "vips, bicubic";
 constexpr const char* kTiled = "engine, tiled 2 x 2";
 constexpr const char* kCramped = "engine, within 64 MB";
+constexpr const char* kBmpSave = "whole save, BMP";
 
 Picture Tile2x2(const Picture& picture) {
     Picture tiled;
@@ -47,6 +49,10 @@ void Benchmark(const Picture& picture) {
     if (const Run vips = VipsRun(picture)) race.Add(kVips, vips);
     race.Add(kTiled, EngineRun(tiled, FastestKernels()));
     race.Add(kCramped, EngineRun(picture, FastestKernels(), kLittleMemory));
+    race.Add(kBmpSave, SaveRun(picture, FileKind::Bmp));
+    race.Add("whole save, JPEG", SaveRun(picture, FileKind::Jpeg));
+    race.Add("whole save, TIFF", SaveRun(picture, FileKind::Tiff));
+    race.Add("whole save, TIFF with LZW", SaveRun(picture, FileKind::TiffLzw));
     race.Hold(kRounds);
 
     race.PrintTimes();
@@ -54,6 +60,7 @@ void Benchmark(const Picture& picture) {
     race.PrintRatio("vips / engine", kVips, kEngine);
     race.PrintRatio("tiled / engine, per output pixel", kTiled, kEngine, 1.0 / 4);
     race.PrintRatio("within 64 MB / engine", kCramped, kEngine);
+    race.PrintRatio("whole BMP save / plain kernels", kBmpSave, kPlain);
 }
 
 }  // namespace
