@@ -102,12 +102,13 @@ void COvScaleMainDlg::ShowProgress(double percent) {
     progressDlg->SetPos(std::lround(percent));
 }
 
-// How every callback ends: it looks for a stop, then lets one message of this dialog through.
+// How every callback ends. The progress window's pump looks for a stop and serves this dialog too;
+// without that window, one message of this dialog is let through.
 int32_t COvScaleMainDlg::Poll() {
-    if (progressDlg && !StopConfirmed() && !progressDlg->PumpMessages()) AskWhetherToStop();
-    if (StopConfirmed()) return kStop;
-
-    MSG message;
-    if (PeekMessageA(&message, Handle(), 0, 0, PM_REMOVE)) IsDialogMessageA(Handle(), &message);
-    return kGoOn;
+    if (progressDlg) {
+        if (!StopConfirmed() && !progressDlg->PumpMessages()) AskWhetherToStop();
+    } else if (MSG message; PeekMessageA(&message, Handle(), 0, 0, PM_REMOVE)) {
+        IsDialogMessageA(Handle(), &message);
+    }
+    return StopConfirmed() ? kStop : kGoOn;
 }
