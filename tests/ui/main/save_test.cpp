@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "resize_job.h"
 #include "tests/support/export/export_fixture.h"
+#include "tests/support/images/test_images.h"
 
 namespace {
 
