@@ -45,9 +45,9 @@ struct Usage {
 TEST(Reload, TwentyExportsLeaveNothingBehind) {
     constexpr int kWarmUp = 4;
     constexpr int kExports = 20;
-    // Wine's caches and pipes vary with timing, by far less than a leak in every export adds up to.
+    // Wine's caches vary with timing, by far less than a leak in every export adds up to.
     constexpr int kObjectNoise = kExports / 2;
-    constexpr int kHeapNoise = 32 << 10;
+    constexpr int kHeapNoise = 8192;
     // A host has these loaded anyway, and Wine's leak a little whenever they are unloaded.
     const UniqueLibrary commonDialogs(LoadLibraryA("comdlg32.dll"));
     const Picture picture = DrawTestCard(60, 40);
@@ -72,8 +72,8 @@ TEST(Reload, TwentyExportsLeaveNothingBehind) {
     }
     const Usage after;
 
-    // Wine's save dialog leaves a registry key open every time.
-    EXPECT_LE(after.kernelHandles, before.kernelHandles + kExports + kObjectNoise);
+    // Wine's save dialog leaves a registry key open every time, and a pipe of its comes and goes.
+    EXPECT_LE(after.kernelHandles, before.kernelHandles + kExports + 2);
     EXPECT_LE(after.drawingObjects, before.drawingObjects + kObjectNoise);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapNoise);
