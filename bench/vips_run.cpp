@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/application.h"
 #include "runs.h"
 
 namespace bench {
@@ -12,9 +13,8 @@ namespace {
 
 // Runs a command in the shell of the system under Wine and waits for it; true when it succeeds.
 bool RunNatively(const std::string& command) {
-    using Spawn = LONG(WINAPI*)(const char* const* arguments, int wait);
-    const FARPROC address = GetProcAddress(GetModuleHandleA("ntdll.dll"), "__wine_unix_spawnvp");
-    const auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void (*)()>(address));
+    using Spawn = LONG WINAPI(const char* const* arguments, int wait);
+    auto* spawn = FindFunction<Spawn>(GetModuleHandleA("ntdll.dll"), "__wine_unix_spawnvp");
     const char* const arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     return spawn && spawn(arguments, TRUE) == 0;
 }

@@ -61,9 +61,8 @@ std::optional<DWORD> FallbackDisposition(DWORD access) {
 }
 
 UniqueHandle OpenShared(const char* path, DWORD access, DWORD disposition) {
-    HANDLE handle = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+    return OwnFile(CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // An existing file is opened and emptied, not created anew: it keeps its attributes, and

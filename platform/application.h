@@ -20,3 +20,10 @@ HINSTANCE ModuleInstance();
 CString ModulePath(HMODULE module);
 
 UniqueBitmap LoadModuleBitmap(int bitmapId);
+
+// A routine that a module exports, or null.
+template <class Function>
+Function* FindFunction(HMODULE module, const char* name) {
+    // The cast by way of void() tells the compiler that the change of signature is meant.
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}

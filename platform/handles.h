@@ -26,3 +26,8 @@ using UniqueBitmap = Unique<HBITMAP, DeleteObject>;
 using UniqueFont = Unique<HFONT, DeleteObject>;
 using UniqueIcon = Unique<HICON, DestroyIcon>;
 using UniquePen = Unique<HPEN, DeleteObject>;
+
+// Takes over what CreateFile has answered, whose "none" is not null.
+inline UniqueHandle OwnFile(HANDLE file) {
+    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/application.h"
 #include "standin/suites.h"
 
 namespace standin {
@@ -26,19 +27,16 @@ uint32_t NumberAt(std::string_view bytes, size_t offset) {
 }  // namespace
 
 std::string InBuildFolder(const std::string& relativePath) {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH - 1);
-    const std::string_view path = program;
-    return std::string(path.substr(0, path.rfind("\\build\\"))) + "\\build\\" + relativePath;
+    const std::string path = ModulePath(nullptr).GetString();
+    return path.substr(0, path.rfind("\\build\\")) + "\\build\\" + relativePath;
 }
 
 PlugIn::PlugIn(const std::string& path) : library(LoadLibraryA(path.c_str())) {
     if (!library) throw std::runtime_error("Cannot load " + path);
-    const FARPROC address = GetProcAddress(Module(), Property(MakeCode("wx86")).c_str());
-    if (!address || NumberAt(Property(MakeCode("kind")), 0) != MakeCode("8BEM")) {
+    entryPoint = FindFunction<EntryPoint>(Module(), Property(MakeCode("wx86")).c_str());
+    if (!entryPoint || NumberAt(Property(MakeCode("kind")), 0) != MakeCode("8BEM")) {
         throw std::runtime_error(path + " is not an export module");
     }
-    entryPoint = reinterpret_cast<EntryPoint>(reinterpret_cast<AnyProc>(address));
 }
 
 PlugIn::~PlugIn() {

@@ -28,10 +28,10 @@ public:
     static constexpr int16_t kUntouched = 0x7777;
 
 private:
-    using EntryPoint = void (*)(int16_t selector, void* parameters, Handle* data, int16_t* result);
+    using EntryPoint = void(int16_t selector, void* parameters, Handle* data, int16_t* result);
 
     UniqueLibrary library;
-    EntryPoint entryPoint = nullptr;
+    EntryPoint* entryPoint = nullptr;
     Handle dataSlot = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "platform/application.h"
 #include "platform/cstring.h"
 #include "platform/handles.h"
 #include "platform/path.h"
@@ -21,19 +22,12 @@ UniqueLibrary LoadSystemLibrary(const char* name) {
     return UniqueLibrary(LoadLibraryExA(path.GetString(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
 }
 
-template <class Function>
-Function* FindFunction(const UniqueLibrary& library, const char* name) {
-    // The cast by way of void() tells the compiler that the change of signature is meant.
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), name)));
-}
-
 bool AskLibraryForFolder(const char* name, char* buffer, HWND owner, int folderId) {
     const UniqueLibrary library = LoadSystemLibrary(name);
     if (!library) return false;
     auto* special =
-        FindFunction<decltype(SHGetSpecialFolderPathA)>(library, "SHGetSpecialFolderPathA");
-    auto* general = FindFunction<decltype(SHGetFolderPathA)>(library, "SHGetFolderPathA");
+        FindFunction<decltype(SHGetSpecialFolderPathA)>(library.get(), "SHGetSpecialFolderPathA");
+    auto* general = FindFunction<decltype(SHGetFolderPathA)>(library.get(), "SHGetFolderPathA");
     return (special && special(owner, buffer, folderId, FALSE)) ||
            (general && SUCCEEDED(general(owner, folderId, nullptr, SHGFP_TYPE_DEFAULT, buffer)));
 }

@@ -158,9 +158,8 @@ CString COvScaleMainDlg::MainText(const char* key, const char* fallback) const {
 
 // A message that comes up while another is shown is dropped.
 void COvScaleMainDlg::ShowMessage(UINT type, const OvscaleString::Message& message) {
-    if (std::exchange(messageBoxOpen, true)) return;
-    const ScopeExit closed([this] { messageBoxOpen = false; });
-    ShowMessageBox(MessageText(stringTable.get(), message), type);
+    RunUnlessBusy(messageBoxOpen,
+                  [&] { ShowMessageBox(MessageText(stringTable.get(), message), type); });
 }
 
 bool COvScaleMainDlg::Confirm(const OvscaleString::Message& question, UINT defaultButton) const {

@@ -134,6 +134,7 @@ private:
 
     // save.cpp
     void OnSave();
+    void Save();
     bool Require(bool condition, UINT type, const OvscaleString::Message& otherwise);
     bool CheckTargetSize();
     bool AskForFile();

@@ -10,9 +10,8 @@ namespace {
 
 bool CanOpen(const CString& path, DWORD access, DWORD disposition) {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE file = CreateFileA(path.GetString(), access, kShareAll, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file) != nullptr;
+    return OwnFile(CreateFileA(path.GetString(), access, kShareAll, nullptr, disposition,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)) != nullptr;
 }
 
 // The path itself when nothing is there, else a free one in the same folder.

@@ -54,9 +54,10 @@ void EmbedProfile(Ovscale::ImageWriter& writer, const ExportRecord& host) {
 }  // namespace
 
 void COvScaleMainDlg::OnSave() {
-    if (std::exchange(saveBusy, true)) return;
-    const ScopeExit done([this] { saveBusy = false; });
+    RunUnlessBusy(saveBusy, [this] { Save(); });
+}
 
+void COvScaleMainDlg::Save() {
     if (!CheckTargetSize() || !AskForFile()) return;
     const bool existedBefore = FileExists(outputPath.GetString());
     if (!CheckFormatLimit() || !AskForCompression() || !CheckDestination(existedBefore)) return;
@@ -86,7 +87,7 @@ bool COvScaleMainDlg::CheckTargetSize() {
 
 // The file type decides the format, never the name's extension.
 bool COvScaleMainDlg::AskForFile() {
-    const CString documentName(std::string(globals->exportRecord->filename.View()).c_str());
+    const CString documentName(std::string(globals->exportRecord->filename.View()));
     CCustomFileDlg dialog(BaseNameOf(documentName));
     dialog.SetOwner(Handle());
     dialog.table = stringTable.get();

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 
+#include "engine/dir8_engine.h"
 #include "engine/scaler_dir8.h"
 #include "ui/main/main_dlg.h"
 #include "ui/main/remaining_time.h"
@@ -16,9 +17,7 @@ using Ovscale::ResultCode;
 // A callback answers these or FileError. The scaler reports kStop as Cancelled.
 constexpr int32_t kGoOn = 0;
 constexpr int32_t kNoPixels = -1;
-constexpr int32_t kStop = -5;
-
-constexpr int32_t kNoMemory = -2;
+constexpr int32_t kStop = Ovscale::EngineResult::Stopped;
 
 // Before this much is done, an estimate of the time would be wild.
 constexpr double kPercentBeforeEstimate = 1.0;
@@ -57,7 +56,7 @@ int32_t COvScaleMainDlg::RunScaler() try {
     // The scaler no longer listens to its last reports, but the user has been promised a stop.
     return StopConfirmed() ? ResultCode::Cancelled : result;
 } catch (const std::exception&) {
-    return kNoMemory;
+    return Ovscale::EngineResult::NoMemory;
 }
 
 int32_t COvScaleMainDlg::ProgressCallback(float percent, int32_t, int32_t, int32_t, void* context) {

@@ -14,3 +14,11 @@ public:
 private:
     Action action;
 };
+
+// Runs the action with the flag set, unless it is set already: that keeps out a nested call.
+template <class Action>
+void RunUnlessBusy(bool& busy, const Action& action) {
+    if (std::exchange(busy, true)) return;
+    const ScopeExit done([&busy] { busy = false; });
+    action();
+}

@@ -62,10 +62,10 @@ void COvScaleMainDlg::OnLButtonDown() {
 
 // A warning moves the focus about, which must not commit another field.
 void COvScaleMainDlg::CommitField(void (COvScaleMainDlg::*apply)()) {
-    if (std::exchange(killFocusBusy, true)) return;
-    const ScopeExit done([this] { killFocusBusy = false; });
-    (this->*apply)();
-    UpdateSizeTexts();
+    RunUnlessBusy(killFocusBusy, [&] {
+        (this->*apply)();
+        UpdateSizeTexts();
+    });
 }
 
 void COvScaleMainDlg::ApplySide(Side side) {
