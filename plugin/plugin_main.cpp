@@ -4,11 +4,11 @@
 #include <new>
 
 #include "host/api/handles.h"
-#include "host/entry/export_start.h"
-#include "host/entry/host_check.h"
-#include "host/entry/scripting.h"
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "plugin/export_start.h"
+#include "plugin/host_check.h"
+#include "plugin/scripting.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/main/main_dlg.h"
 

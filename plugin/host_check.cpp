@@ -1,4 +1,4 @@
-#include "host/entry/host_check.h"
+#include "plugin/host_check.h"
 
 #include <windows.h>
 

@@ -130,7 +130,7 @@ TEST_F(PluginMain, AlertsAboutAHostThatIsTooOldOrTooNew) {
 
 // Wine picks the version that it reports when a program starts, hence the process of its own.
 TEST_F(PluginMain, RefusesWindows2000) {
-    constexpr char kWineKey[] = "Software\\Wine\\AppDefaults\\host_entry_tests.exe";
+    constexpr char kWineKey[] = "Software\\Wine\\AppDefaults\\plugin_tests.exe";
     SHSetValueA(HKEY_CURRENT_USER, kWineKey, "Version", REG_SZ, "win2k", 6);
     const auto runAndTell = [this] {
         RemoveDirectoryA(folder.Path().c_str());

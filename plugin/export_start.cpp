@@ -1,4 +1,4 @@
-#include "host/entry/export_start.h"
+#include "plugin/export_start.h"
 
 #include <windows.h>
 

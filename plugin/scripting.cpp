@@ -1,4 +1,4 @@
-#include "host/entry/scripting.h"
+#include "plugin/scripting.h"
 
 #include "host/api/descriptors.h"
 
