@@ -7,22 +7,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 prefix=$top/build/codecs
 work=$prefix/work
 rm -rf "$prefix"
-mkdir -p "$work"/apt/{sources,lists/partial,cache} "$prefix/licenses"
+mkdir -p "$work" "$prefix/licenses"
 cd "$work"
 
 # Runs a command and shows its output only when it fails.
 quietly() {
     "$@" >"$work/log" 2>&1 || { cat "$work/log" >&2; return 1; }
-}
-
-# Asks the archives that the machine takes bookworm's packages from for their sources, in an apt
-# state of its own: the machine's stays as it is.
-fetch_sources() {
-    apt-get indextargets --no-release-info --format 'deb-src $(REPO_URI) $(RELEASE) $(COMPONENT)' \
-        'Created-By: Packages' 'Release: bookworm' 'Component: main' | sort -u >apt/sources/debian.list
-    local apt=(apt-get -o "Dir::Etc::SourceParts=$work/apt/sources" -o Dir::Etc::SourceList=/dev/null
-        -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-    "${apt[@]}" update && "${apt[@]}" source "$@"
 }
 
 # build SOURCE_FOLDER CMAKE_OPTION...
@@ -33,7 +23,7 @@ build() {
     quietly cmake --build "$1.build" --target install
 }
 
-quietly fetch_sources libjpeg-turbo/bookworm tiff/bookworm
+quietly "$top/scripts/private-apt.sh" deb-src bookworm source libjpeg-turbo/bookworm tiff/bookworm
 jpeg=$(find . -maxdepth 1 -type d -name 'libjpeg-turbo-*')
 tiff=$(find . -maxdepth 1 -type d -name 'tiff-*')
 

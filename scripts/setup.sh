@@ -14,11 +14,17 @@ packages=(
 
 installed=$(dpkg-query --show --showformat='${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |
     grep -cx installed || true)
-((installed == ${#packages[@]})) && exit 0
 
-as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if ((installed != ${#packages[@]})); then
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
 
-"${as_root[@]}" dpkg --add-architecture i386
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install --yes --no-install-recommends "${packages[@]}"
+    "${as_root[@]}" dpkg --add-architecture i386
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install --yes --no-install-recommends "${packages[@]}"
+fi
+
+emulator=$(dirname "$0")/emulator.sh
+if "$emulator" needed; then
+    "$emulator" fetch
+fi

@@ -19,6 +19,11 @@ if [[ $1 != --own-display ]]; then
 fi
 shift
 
+emulator=$(dirname "$0")/emulator.sh
+if "$emulator" needed; then
+    exec "$emulator" run "$0" --prefix "$name" --own-display "$@"
+fi
+
 export WINEPREFIX=$wine_dir/$name WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
 export LOCPATH=$wine_dir/locales

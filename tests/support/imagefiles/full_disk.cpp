@@ -7,20 +7,20 @@
 namespace {
 
 // The numbers of 32-bit x86 Linux.
-enum class SystemCall { Signal = 48, SetLimit = 75, GetLimit = 191 };
+enum class SystemCall { SetSignalAction = 67, SetLimit = 75, GetLimit = 191 };
 constexpr int kFileSizeLimit = 1;
 constexpr int kFileSizeSignal = 25;
-constexpr uintptr_t kIgnoreSignal = 1;
+constexpr uintptr_t kIgnoreSignal[] = {1, 0, 0, 0};  // handler, mask, flags, restorer
 
 // Under Wine a Windows program is a Linux process, and can call the kernel like any other.
-bool CallLinux(SystemCall call, int first, uintptr_t second) {
+bool CallLinux(SystemCall call, int first, const void* second) {
     auto result = static_cast<int>(call);
-    asm volatile("int $0x80" : "+a"(result) : "b"(first), "c"(second) : "memory");
+    asm volatile("int $0x80" : "+a"(result) : "b"(first), "c"(second), "d"(0) : "memory");
     return result >= 0;
 }
 
 bool CallOnLimit(SystemCall call, void* limit) {
-    return CallLinux(call, kFileSizeLimit, reinterpret_cast<uintptr_t>(limit));
+    return CallLinux(call, kFileSizeLimit, limit);
 }
 
 bool RunsUnderWine() {
@@ -31,7 +31,7 @@ bool RunsUnderWine() {
 
 FullDisk::FullDisk(uint32_t firstRefusedByte) {
     // A refused write also raises a signal, which would end the process.
-    if (RunsUnderWine() && CallLinux(SystemCall::Signal, kFileSizeSignal, kIgnoreSignal) &&
+    if (RunsUnderWine() && CallLinux(SystemCall::SetSignalAction, kFileSizeSignal, kIgnoreSignal) &&
         CallOnLimit(SystemCall::GetLimit, &before)) {
         Limit limit{firstRefusedByte, before.maximum};
         if (CallOnLimit(SystemCall::SetLimit, &limit)) return;
