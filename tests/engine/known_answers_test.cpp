@@ -38,6 +38,9 @@ constexpr KnownAnswer kKnownAnswers[] = {
     {"Strips", {64, 48}, {600, 450}, 128, 128, 20, 0xf8eedbab},
     {"SmallestStrips", {64, 48}, {64, 400}, 128, 128, 9, 0x86879945},
     {"ShrinkingHeightReachesLastStrip", {9, 10}, {36, 3}, 128, 128, 9, 0x71e33228},
+    {"ExactlyTwice", {64, 48}, {128, 96}, 128, 128, kOneStrip, 0x3c63fdbd},
+    {"OneSideBeyondTwice", {64, 48}, {100, 200}, 128, 128, kOneStrip, 0xa59588fe},
+    {"NarrowestNotRaisedBilinearly", {3, 30}, {40, 90}, 128, 128, kOneStrip, 0x1c3a3720},
     // These reach every kind of crossing, which the rings do not.
     {"Noise", {41, 30}, {164, 120}, 0, 255, kOneStrip, 0x54ef37bd, DrawNoise},
     {"BlackAndWhite", {41, 30}, {164, 120}, 0, 255, kOneStrip, 0xc65101e9, DrawBlackAndWhite},

@@ -129,6 +129,12 @@ TEST(Scaler, ReducingReadsOnlyTheRowsUnderItsTaps) {
     EXPECT_EQ(job.rowsRead, (std::vector{1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 23, 24, 25, 26}));
 }
 
+TEST(Scaler, ReducingReportsProgressOnTheWay) {
+    ResizeJob job(DrawRings({30, 30}), {10, 10});
+    ASSERT_EQ(job.Run(), ResultCode::Ok);
+    EXPECT_TRUE(std::ranges::any_of(job.percents, [](float at) { return at > 0 && at < 100; }));
+}
+
 TEST(Scaler, ProgressStepsWeighWhatThePlanCounted) {
     const struct {
         Size target;

@@ -102,6 +102,7 @@ TEST(SizeModel, SetsEitherSideWithinTheLimits) {
         {{4000, 3000}, false, 3, Pixels, kSet, 3, 3000},
         {{4000, 3000}, false, 2, Pixels, kAdjusted, 3, 3000},
         {{4000, 3000}, true, 2, Pixels, kAdjusted, 4, 3},
+        {{3000, 2000}, true, 2, Pixels, kAdjusted, 4, 3},  // 4.5 is rounded down
         {{1000, 7000}, true, 50000, Pixels, kAdjusted, 42857, 300000},
         {{200000, 1}, true, 1000, Pixels, kAdjusted, 600000, 3},
     };
