@@ -7,17 +7,23 @@ constexpr tmsize_t kTransferFailed = -1;
 constexpr toff_t kSeekFailed = static_cast<toff_t>(-1);
 
 ORVELD::OvFile& FileOf(thandle_t clientData) {
-    return *static_cast<ORVELD::OvFile*>(clientData);
+    return static_cast<TiffClient*>(clientData)->file;
+}
+
+bool Succeeded(thandle_t clientData, HRESULT result) {
+    if (FAILED(result)) static_cast<TiffClient*>(clientData)->failed = true;
+    return SUCCEEDED(result);
 }
 
 tmsize_t TiffClientRead(thandle_t clientData, void* buffer, tmsize_t count) {
     DWORD bytesRead = 0;
-    if (FAILED(FileOf(clientData).Read(buffer, count, &bytesRead))) return kTransferFailed;
-    return static_cast<tmsize_t>(bytesRead);
+    const HRESULT result = FileOf(clientData).Read(buffer, count, &bytesRead);
+    return Succeeded(clientData, result) ? static_cast<tmsize_t>(bytesRead) : kTransferFailed;
 }
 
 tmsize_t TiffClientWrite(thandle_t clientData, void* buffer, tmsize_t count) {
-    return SUCCEEDED(WriteWhole(FileOf(clientData), buffer, count)) ? count : kTransferFailed;
+    const HRESULT result = WriteWhole(FileOf(clientData), buffer, count);
+    return Succeeded(clientData, result) ? count : kTransferFailed;
 }
 
 // Positions keep all their 64 bits. From them libtiff sees that a write would pass the 4 GiB that
@@ -29,10 +35,9 @@ toff_t TiffClientSeek(thandle_t clientData, toff_t offset, int whence) {
 
     ORVELD::OvFile& file = FileOf(clientData);
     uint64_t position = 0;
-    if (FAILED(file.Seek(static_cast<int64_t>(offset), method)) || FAILED(file.Tell(&position))) {
-        return kSeekFailed;
-    }
-    return position;
+    HRESULT result = file.Seek(static_cast<int64_t>(offset), method);
+    if (SUCCEEDED(result)) result = file.Tell(&position);
+    return Succeeded(clientData, result) ? position : kSeekFailed;
 }
 
 int TiffClientClose(thandle_t clientData) {
@@ -42,7 +47,7 @@ int TiffClientClose(thandle_t clientData) {
 
 toff_t TiffClientSize(thandle_t clientData) {
     uint64_t size = 0;
-    return SUCCEEDED(FileOf(clientData).GetSize(&size)) ? size : 0;
+    return Succeeded(clientData, FileOf(clientData).GetSize(&size)) ? size : 0;
 }
 
 int TiffClientMap(thandle_t /*clientData*/, void** /*base*/, toff_t* /*size*/) {
@@ -53,8 +58,8 @@ void TiffClientUnmap(thandle_t /*clientData*/, void* /*base*/, toff_t /*size*/) 
 
 }  // namespace
 
-UniqueTiff StartTiff(const char* name, ORVELD::OvFile& file) {
-    return UniqueTiff(TIFFClientOpen(name, "w", &file, TiffClientRead, TiffClientWrite,
+UniqueTiff StartTiff(const char* name, TiffClient& client) {
+    return UniqueTiff(TIFFClientOpen(name, "w", &client, TiffClientRead, TiffClientWrite,
                                      TiffClientSeek, TiffClientClose, TiffClientSize, TiffClientMap,
                                      TiffClientUnmap));
 }

@@ -35,7 +35,8 @@ int32_t ImageWriterTIFF::Open() {
     if (SUCCEEDED(opened)) opened = file.Open(path, GENERIC_READ | GENERIC_WRITE);
     if (FAILED(opened)) return opened;
 
-    tiff = StartTiff(path, file);
+    client.failed = false;
+    tiff = StartTiff(path, client);
     if (!tiff) {
         file.Close();
         return ResultCode::FileError;
@@ -49,7 +50,7 @@ int32_t ImageWriterTIFF::WriteRows(const uint8_t* rows, uint32_t byteCount) {
     if (GetState() != WriterState::Opened) return ResultCode::WrongState;
     if (byteCount < RowBytes() || rowsWritten == height) return ResultCode::InvalidParameter;
 
-    rowFailed = rowFailed || !WriteRow(rows);
+    rowFailed = rowFailed || !WriteRow(rows) || client.failed;
     if (rowFailed) return kRowFailed;
     ++rowsWritten;
     return ResultCode::Ok;
@@ -65,7 +66,7 @@ int32_t ImageWriterTIFF::Close() {
     const bool flushed = TIFFWriteDirectory(tiff.get()) == 1;
     tiff.reset();
     state = WriterState::Closed;
-    return flushed && !rowFailed ? ResultCode::Ok : ResultCode::FileError;
+    return flushed && !rowFailed && !client.failed ? ResultCode::Ok : ResultCode::FileError;
 }
 
 uint64_t ImageWriterTIFF::EstimateFileSize() const {

@@ -34,6 +34,7 @@ private:
     bool WriteRow(const uint8_t* row);
     bool Checkpoint();
 
+    TiffClient client{file};
     UniqueTiff tiff;
     std::optional<TiffStripTables> stripTables;  // known once the directory is in the file
     TiffCompression compression = TiffCompression::None;

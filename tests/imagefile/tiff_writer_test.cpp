@@ -1,5 +1,7 @@
 #include <tiff.h>
 
+#include "platform/application.h"
+#include "tests/support/import_hook.h"
 #include "writer_fixture.h"
 
 namespace Ovscale {
@@ -102,6 +104,29 @@ TEST_F(TiffWriter, AFailedCheckpointFailsTheRowAndAllThatFollows) {
     }
     EXPECT_EQ(WriteRows(0), kRowFailed);
     EXPECT_EQ(writer->Close(), ResultCode::FileError);
+}
+
+// libtiff does not look at the results of all its seeks.
+TEST_F(TiffWriter, AnyOneFailedSeekFailsTheFile) {
+    using Seek = decltype(SetFilePointer);
+    static Seek* const seek = FindFunction<Seek>(GetModuleHandleA("kernel32"), "SetFilePointer");
+    static int untilFailure;
+    Seek* const detour = [](HANDLE file, LONG low, LONG* high, DWORD method) WINAPI {
+        return seek(--untilFailure == 0 ? nullptr : file, low, high, method);
+    };
+    for (int failing = 1;; ++failing) {
+        Create(ImageFormat::Tiff, 7, 3);
+        DeleteOutput();
+        untilFailure = failing;
+        const ImportHook hook(ModuleInstance(), "SetFilePointer", detour);
+        const int32_t result = Save();
+        if (untilFailure > 0) {
+            EXPECT_GT(failing, 1);
+            EXPECT_EQ(result, ResultCode::Ok);
+            break;
+        }
+        EXPECT_NE(result, ResultCode::Ok) << "seek " << failing;
+    }
 }
 
 TEST_F(TiffWriter, AFailedLastFlushFailsClose) {
