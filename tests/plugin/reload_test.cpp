@@ -3,6 +3,7 @@
 #include <span>
 
 #include "tests/support/export/export_fixture.h"
+#include "tests/support/import_hook.h"
 
 namespace {
 
@@ -42,6 +43,14 @@ struct Usage {
     }
 };
 
+// Too little for one strip, so the module throws, for which its unwinder builds an index.
+int refusals = 0;
+void* AllocateLittle(size_t size) {
+    if (size <= 400'000) return std::malloc(size);
+    ++refusals;
+    return nullptr;
+}
+
 TEST(Reload, TwentyExportsLeaveNothingBehind) {
     constexpr int kWarmUp = 4;
     constexpr int kExports = 20;
@@ -50,14 +59,16 @@ TEST(Reload, TwentyExportsLeaveNothingBehind) {
     constexpr int kHeapNoise = 8192;
     // A host has these loaded anyway, and Wine's leak a little whenever they are unloaded.
     const UniqueLibrary commonDialogs(LoadLibraryA("comdlg32.dll"));
+    const UniqueLibrary runtime = LoadSharedRuntime();
     const Picture picture = DrawTestCard(60, 40);
     const TempFolder folder;
     const auto loadExportUnload = [&](int turn) {
         PlugIn plugIn;
+        const ImportHook hook(plugIn.Module(), "malloc", AllocateLittle);
         Drive([&] { EXPECT_EQ(Export(picture).Run(plugIn), noErr); },
               [&] {
                   const Dialog main = WaitForMainDialog();
-                  Enter(main, IDC_WIDTH, "240");
+                  Enter(main, IDC_WIDTH, "480");
                   Save(main, {folder.File("out.bmp"), static_cast<FileKind>(turn % 4)});
               });
     };
@@ -78,6 +89,7 @@ TEST(Reload, TwentyExportsLeaveNothingBehind) {
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapNoise);
     EXPECT_TRUE(blocks.empty());
+    EXPECT_GE(refusals, kExports);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <shlwapi.h>
 
+#include <stdexcept>
+
 int16_t ExportFixture::Run(standin::Export& job, const User& user) {
     int16_t result = noErr;
     standin::Drive([&] { result = job.Run(plugIn); }, [&] { user(standin::WaitForMainDialog()); });
@@ -58,4 +60,12 @@ std::string OfferedName(const standin::Dialog& main) {
     dialog.Click(IDCANCEL);
     standin::WaitForMainDialog();
     return name;
+}
+
+UniqueLibrary LoadSharedRuntime() {
+    const std::string path =
+        standin::InBuildFolder("windows\\tests\\support\\export\\libgcc_s_dw2-1.dll");
+    UniqueLibrary runtime(LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!runtime) throw std::runtime_error("cannot load " + path);
+    return runtime;
 }

@@ -47,3 +47,6 @@ standin::Picture Dimensions(int width, int height, double resolution);
 
 // Opens the save-file dialog, cancels it, and answers the name that it offered.
 std::string OfferedName(const standin::Dialog& main);
+
+// Loads the compiler's runtime DLL, as another plug-in in the host may. Throws when it cannot.
+UniqueLibrary LoadSharedRuntime();
