@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 
 // The system's save dialog with a child template added. The object's own window is that child.
+// It runs in Unicode: the ANSI form asks about replacing one name and hands back its nearest match.
 class CFileDialog : public CDialog {
 public:
     // `filter` is "text|patterns|text|patterns||". `flags` are the OFN_ ones.
@@ -18,7 +19,9 @@ public:
 
     int DoModal() override;  // IDOK or IDCANCEL
 
-    CString GetPathName() const { return path; }  // the full path, after IDOK
+    // The full path, after IDOK. Empty when the code page cannot hold exactly that path in
+    // MAX_PATH.
+    CString GetPathName() const;
 
     CString initialFolder;
     int32_t filterIndex = 1;  // counts from 1; in: offered first, out: chosen
@@ -26,7 +29,8 @@ public:
 private:
     static UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
 
-    OPENFILENAMEA record{};
-    std::string filterList;
-    char path[MAX_PATH] = {};
+    OPENFILENAMEW record{};
+    std::wstring extension;
+    std::wstring filterList;
+    wchar_t path[MAX_PATH] = {};
 };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 
 #include "host/api/handles.h"
 #include "host/system/registry.h"
@@ -43,7 +44,7 @@ void FillImageHeader32(const ExportRecord& host, BITMAPINFOHEADER& header) {
 
 // The handle is as long as the whole path with its zero, and holds the folder padded with zeros.
 // The export counts as done even when there is no memory for it.
-void RememberDestination(ExportGlobals& globals, const CString& path) {
+void RememberDestination(ExportGlobals& globals, const CString& path) try {
     const HandleProcs* procs = globals.exportRecord->handleProcs;
     const CString folder = FolderOf(path);
     const int32_t size = path.GetLength() + 1;
@@ -52,6 +53,8 @@ void RememberDestination(ExportGlobals& globals, const CString& path) {
 
     const LockedHandle alias(procs, globals.destinationAlias);
     if (alias.Bytes()) std::strncpy(alias.Bytes(), folder.GetString(), size);
+} catch (const std::bad_alloc&) {
+    globals.ReplaceDestination(nullptr);
 }
 
 void ReportSaved(ExportGlobals& globals, const COvScaleMainDlg& dialog) {

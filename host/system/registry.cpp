@@ -1,6 +1,7 @@
 #include "host/system/registry.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -38,9 +39,11 @@ UniqueKey OpenKey(HKEY root, const char* path, KeyUse use) {
     return UniqueKey(opened ? key : nullptr);
 }
 
+// Allocates nothing: storing the settings must not raise an error after a successful save.
 UniqueKey OpenSettingsKey(KeyUse use) {
-    const CString path = CString(kProductKeyPath) + kSettingsSubkey;
-    return OpenKey(HKEY_CURRENT_USER, path.GetString(), use);
+    char path[sizeof kProductKeyPath + sizeof kSettingsSubkey];
+    std::snprintf(path, sizeof path, "%s%s", kProductKeyPath, kSettingsSubkey);
+    return OpenKey(HKEY_CURRENT_USER, path, use);
 }
 
 void ReadRegistryDword(const char* name, int32_t& value, HKEY primary, HKEY fallback) {

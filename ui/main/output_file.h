@@ -17,7 +17,10 @@ public:
     bool CanReplaceTarget() const;
 
     bool Create();  // an empty file at Path; never takes over somebody else's
-    bool Commit();  // call it once the file is complete and closed
+
+    // Call it once the file is complete and closed. An older file is given up only after the new
+    // one has reached the disk. An exception leaves both where they were.
+    bool Commit();
 
 private:
     bool Replaces() const { return path != target; }

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <new>
 #include <string>
 
 #include "host/api/handles.h"
@@ -68,7 +69,6 @@ void COvScaleMainDlg::Save() {
         OnOK();
         return;
     }
-    ShowWindow(SW_SHOW);
     if (outcome.message) ShowMessage(MB_ICONERROR, *outcome.message);
 }
 
@@ -97,9 +97,10 @@ bool COvScaleMainDlg::AskForFile() {
     if (dialog.DoModal() != IDOK) return false;
 
     openAfterSave = dialog.openAfterSave;
-    outputPath = dialog.GetPathName();
-    savePath = FolderOf(outputPath);
     format = KnownFormat(dialog.filterIndex - 1);
+    outputPath = dialog.GetPathName();
+    if (!Require(!outputPath.IsEmpty(), MB_ICONERROR, Messages::kSaveError)) return false;
+    savePath = FolderOf(outputPath);
     return true;
 }
 
@@ -166,22 +167,30 @@ bool COvScaleMainDlg::HasRoomForFile() const {
     return writer->EstimateFileSize() + margin <= GetFreeDiskSpace(savePath.GetString());
 }
 
-// Leaves the dialog hidden. Answers Ok only when the complete file is in its place.
+// Answers Ok only when the complete file is in its place, and leaves the dialog hidden only then:
+// hidden and still modal, it would lock the host.
 int32_t COvScaleMainDlg::EnlargeInto(OutputFile& file) {
+    bool saved = false;
     ShowProgressDialog();
-    const ScopeExit closeProgress([this] { CloseProgressDialog(); });
+    const ScopeExit comeBack([&] {
+        CloseProgressDialog();
+        if (!saved) ShowWindow(SW_SHOW);
+    });
     ShowWindow(SW_HIDE);
 
     const int32_t result = RunScaler();
     const bool closed = writer->Close() == ResultCode::Ok;
     if (result != ResultCode::Ok) return result;
-    return closed && file.Commit() ? ResultCode::Ok : ResultCode::FileError;
+    saved = closed && file.Commit();
+    return saved ? ResultCode::Ok : ResultCode::FileError;
 }
 
 // Quoted, the path is one argument whatever blanks it holds; no path holds a quotation mark.
-void COvScaleMainDlg::OpenInHost() const {
+void COvScaleMainDlg::OpenInHost() const try {
     const CString host = ModulePath(nullptr);
     if (host.IsEmpty()) return;
     ShellExecuteA(Handle(), "open", host.GetString(), ("\"" + outputPath + "\"").GetString(),
                   nullptr, SW_SHOW);
+} catch (const std::bad_alloc&) {
+    // The file is saved all the same.
 }

@@ -4,11 +4,14 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <winternl.h>
 
 #include <memory>
+#include <optional>
 
 #include "tests/support/export/export_fixture.h"
 #include "tests/support/imagefiles/full_disk.h"
+#include "tests/support/import_hook.h"
 
 namespace {
 
@@ -84,6 +87,51 @@ private:
     Unique<HHOOK, UnhookWindowsHookEx> hook;
 };
 
+std::shared_ptr<void> HoldOpen(const std::string& path) {
+    return OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               0, nullptr));
+}
+
+// Opens files as a virus scanner does, at the worst moment: when the system's ReplaceFile has moved
+// the target away. Its clock is the attempts to open a file, with which each move starts.
+class Scanner {
+public:
+    struct Hold {
+        std::string path;
+        int attempts;
+        std::shared_ptr<void> file = {};
+    };
+    static constexpr int kForGood = INT_MAX;
+
+    Scanner(const std::string& target, std::vector<Hold> holds)
+        : target(target), holds(std::move(holds)) {
+        current = this;
+        hook.emplace(GetModuleHandleA("kernelbase.dll"), "NtOpenFile", Open);
+    }
+
+private:
+    static NTSTATUS NTAPI Open(HANDLE* file, ACCESS_MASK access, OBJECT_ATTRIBUTES* name,
+                               IO_STATUS_BLOCK* status, ULONG sharing, ULONG options) {
+        if (access & DELETE) current->Tick();
+        return NtOpenFile(file, access, name, status, sharing, options);
+    }
+
+    void Tick() {
+        if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+        for (Hold& hold : holds) {
+            if (attempts == 0) hold.file = HoldOpen(hold.path);
+            if (attempts == hold.attempts) hold.file.reset();
+        }
+        ++attempts;
+    }
+
+    static inline Scanner* current;
+    std::string target;
+    std::vector<Hold> holds;
+    int attempts = 0;
+    std::optional<ImportHook> hook;
+};
+
 class HardSave : public ExportFixture {
 protected:
     // Makes trouble for as long as its result lives.
@@ -115,6 +163,13 @@ protected:
         ASSERT_EQ(result, noErr);
         EXPECT_EQ(DecodeImage(path).width, 240u);
         EXPECT_EQ(folder.Names(), Names{"out.tif"});
+    }
+
+    void ExpectNoStripToFit() {
+        picture = DrawTestCard(3000, 40);
+        width = "192000";
+        ExpectRecovery(FileKind::TiffLzw, true, kNoMemory,
+                       [](Export&) { return std::make_shared<CrowdedMemory>(); });
     }
 
     uint32_t FileSize(FileKind kind) {
@@ -179,17 +234,12 @@ TEST_F(HardSave, TheUserStops) {
 }
 
 TEST_F(HardSave, TheTargetCannotBeReplaced) {
-    const auto holdOpen = [this] {
-        return std::shared_ptr<void>(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                 nullptr, OPEN_EXISTING, 0, nullptr),
-                                     CloseHandle);
-    };
-    ExpectRecovery(FileKind::Jpeg, true, kFileError, [&](Export&) { return holdOpen(); });
+    ExpectRecovery(FileKind::Jpeg, true, kFileError, [&](Export&) { return HoldOpen(path); });
 
     ExpectRecovery(FileKind::Bmp, true, kFileError, [&](Export& job) {
         auto held = std::make_shared<std::shared_ptr<void>>();
-        job.beforeRow = [&holdOpen, &file = *held](int row) {
-            if (row == 20) file = holdOpen();
+        job.beforeRow = [this, &file = *held](int row) {
+            if (row == 20) file = HoldOpen(path);
             return noErr;
         };
         return held;
@@ -202,11 +252,80 @@ TEST_F(HardSave, TheTargetCannotBeReplaced) {
     });
 }
 
+TEST_F(HardSave, TheNewFileCannotBeFlushed) {
+    ExpectRecovery(FileKind::Jpeg, true, kFileError, [&](Export&) {
+        BOOL(WINAPI * fail)(HANDLE) = [](HANDLE) WINAPI { return FALSE; };
+        return std::make_shared<ImportHook>(plugIn.Module(), "FlushFileBuffers", fail);
+    });
+}
+
+TEST_F(HardSave, AReplacementThatFailsHalfWayLeavesAWholeFile) {
+    constexpr int kForGood = Scanner::kForGood;
+    const struct {
+        int newFileHeld, backupHeld;
+        bool saved;
+        Names left;  // what is held cannot be deleted
+    } cases[] = {
+        {1, 0, false, {"out.tif"}},
+        {1, 3, false, {"out.tif"}},
+        {1, kForGood, true, {"out.tif", "~amp2.tmp"}},
+        {kForGood, kForGood, false, {"out.tif", "~amp1.tmp", "~amp2.tmp"}},
+    };
+    const std::string newFile = folder.File("~amp1.tmp");
+    const std::string backup = folder.File("~amp2.tmp");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        DeleteFileA(backup.c_str());
+        WriteBytes(path, "older");
+        Run([&](const Dialog& main) {
+            const Scanner scanner(path, {{newFile, each.newFileHeld}, {backup, each.backupHeld}});
+            EXPECT_EQ(Save(main, {path, FileKind::Bmp}), each.saved ? "" : kFileError);
+        });
+        ASSERT_EQ(folder.Names(), each.left);
+        EXPECT_TRUE(each.saved ? DecodeImage(path).width == 60 : ReadBytes(path) == "older");
+    }
+}
+
+// Fails each of the module's allocations from the last source row to the end of the export in turn.
+TEST_F(HardSave, OneFailedAllocationNeitherLocksTheHostNorDisownsTheFile) {
+    static int untilFailure;
+    untilFailure = 0;
+    void* (*allocate)(size_t) = [](size_t size) {
+        return untilFailure > 0 && --untilFailure == 0 ? nullptr : std::malloc(size);
+    };
+    const ImportHook hook(plugIn.Module(), "malloc", allocate);
+
+    int failedSaves = 0;
+    for (int failing = 1; untilFailure == 0; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(path, "older");
+        Export job(picture);
+        job.beforeRow = [&](int row) {
+            if (row == picture.height - 1) untilFailure = failing;
+            return noErr;
+        };
+        std::string message;
+        const int16_t result = Run(job, [&](const Dialog& main) {
+            StartSave(main, {path, FileKind::Bmp, true});
+            WaitUntil("the save to end",
+                      [&] { return !IsWindow(main.Window()) || Dialog::Find(kMessageTextId); });
+            if (!Dialog::Find(kMessageTextId)) return;
+            message = AnswerMessageBox();
+            const bool visible = IsWindowVisible(main.Window());
+            EXPECT_TRUE(visible) << message;
+            if (!visible) PostMessageA(main.Window(), WM_COMMAND, IDCANCEL, 0);
+        });
+        const bool replaced = ReadBytes(path) != "older";
+        EXPECT_EQ(message.empty(), replaced) << message;
+        EXPECT_EQ(result, replaced ? noErr : userCanceledErr);
+        EXPECT_EQ(ReadBytes(folder.File("~amp1.tmp")), "");
+        failedSaves += !replaced;
+    }
+    EXPECT_GT(failedSaves, 0);
+}
+
 TEST_F(HardSave, NoStripFitsInMemory) {
-    picture = DrawTestCard(3000, 40);
-    width = "192000";
-    ExpectRecovery(FileKind::TiffLzw, true, kNoMemory,
-                   [](Export&) { return std::make_shared<CrowdedMemory>(); });
+    ExpectNoStripToFit();
 }
 
 TEST_F(HardSave, LittleMemoryIsMadeUpForWithStrips) {
@@ -224,6 +343,17 @@ TEST_F(HardSave, LittleMemoryIsMadeUpForWithStrips) {
     });
     EXPECT_GT(rowsServed, picture.height);  // strips overlap
     EXPECT_EQ(DecodeImage(path).height, 4000u);
+}
+
+// A base class, so that it is loaded before the module.
+struct SharedRuntime {
+    UniqueLibrary runtime = LoadSharedRuntime();
+};
+class BesideAnotherPlugIn : protected SharedRuntime, public HardSave {};
+
+// The search for a strip height throws and catches.
+TEST_F(BesideAnotherPlugIn, ItsRuntimeDoesNotBreakExceptions) {
+    ExpectNoStripToFit();
 }
 
 TEST_F(HardSave, OddSourcesAreEnlargedToTheSmallestTarget) {
