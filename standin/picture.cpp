@@ -5,6 +5,7 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -27,9 +28,48 @@ public:
     ComScope& operator=(const ComScope&) = delete;
 };
 
-void ReadPixels(IWICBitmapSource& frame, Picture& picture) {
+constexpr int kFull = UINT8_MAX;
+
+int OnWhite(int colour, int alpha) {
+    return (colour * alpha + kFull * (kFull - alpha)) / kFull;
+}
+
+// A pixel format, and how red, green or blue (channel 0 to 2) follows from its samples' high bytes.
+struct Layout {
+    GUID format;
+    UINT samples;
+    UINT sampleBytes;
+    int (*colour)(const uint8_t* pixel, int channel);
+};
+
+// The first is what Wine can convert all formats of up to 8 bits to, but not all deeper ones.
+const Layout kLayouts[] = {
+    {GUID_WICPixelFormat32bppBGRA, 4, 1, [](auto* p, int c) { return OnWhite(p[2 - c], p[3]); }},
+    {GUID_WICPixelFormat16bppGray, 1, 2, [](auto* p, int) { return int{p[0]}; }},
+    {GUID_WICPixelFormat48bppRGB, 3, 2, [](auto* p, int c) { return int{p[c]}; }},
+    {GUID_WICPixelFormat64bppRGBA, 4, 2, [](auto* p, int c) { return OnWhite(p[c], p[3]); }},
+    {GUID_WICPixelFormat64bppPRGBA, 4, 2,
+     [](auto* p, int c) { return std::min(p[c] + kFull - p[3], kFull); }},
+    {GUID_WICPixelFormat64bppCMYK, 4, 2,
+     [](auto* p, int c) { return (kFull - p[c]) * (kFull - p[3]) / kFull; }},
+};
+
+const Layout& LayoutFor(IWICBitmapSource& frame) {
+    GUID format;
+    Check(frame.GetPixelFormat(&format));
+    const auto* found = std::ranges::find(kLayouts, format, &Layout::format);
+    return found != std::end(kLayouts) ? *found : kLayouts[0];
+}
+
+// Wine turns the samples of a big-endian TIFF file, which starts with "MM", round twice.
+bool ComesHighByteFirst(std::istream& file) {
+    return file.peek() == 'M' && GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
+}
+
+void ReadPixels(IWICBitmapSource& frame, bool highByteFirst, Picture& picture) {
+    const Layout& layout = LayoutFor(frame);
     ComPtr<IWICBitmapSource> source;
-    Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppRGB, &frame, &source));
+    Check(WICConvertBitmapSource(layout.format, &frame, &source));
     UINT width = 0;
     UINT height = 0;
     Check(source->GetSize(&width, &height));
@@ -38,8 +78,25 @@ void ReadPixels(IWICBitmapSource& frame, Picture& picture) {
 
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
-    picture.rgb.resize(bytes);
-    Check(source->CopyPixels(nullptr, width * 3, picture.rgb.size(), picture.rgb.data()));
+    picture.rgb.reserve(bytes);
+    const UINT highByte = highByteFirst ? 0 : layout.sampleBytes - 1;
+    std::vector<uint8_t> row(width * layout.samples * layout.sampleBytes);
+    for (WICRect area{0, 0, picture.width, 1}; area.Y < picture.height; ++area.Y) {
+        Check(source->CopyPixels(&area, row.size(), row.size(), row.data()));
+        for (UINT sample = 0; sample < width * layout.samples; ++sample) {
+            row[sample] = row[sample * layout.sampleBytes + highByte];
+        }
+        for (UINT x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                picture.rgb.push_back(layout.colour(&row[x * layout.samples], channel));
+            }
+        }
+    }
+}
+
+bool IsRgbProfile(std::string_view profile) {
+    constexpr size_t kColourSpaceAt = 16;
+    return profile.size() > kColourSpaceAt && profile.substr(kColourSpaceAt).starts_with("RGB ");
 }
 
 std::string ReadProfile(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame) {
@@ -102,7 +159,7 @@ Picture LoadPicture(const std::filesystem::path& path) {
 
     Picture picture;
     picture.name = ToAnsi(path.filename());
-    ReadPixels(*frame.Get(), picture);
+    ReadPixels(*frame.Get(), ComesHighByteFirst(file), picture);
     double horizontal = 0;
     double vertical = 0;
     if (SUCCEEDED(frame->GetResolution(&horizontal, &vertical)) && horizontal > 0) {
@@ -110,6 +167,7 @@ Picture LoadPicture(const std::filesystem::path& path) {
     }
     picture.profile = ReadJpegProfile(file);
     if (picture.profile.empty()) picture.profile = ReadProfile(*factory.Get(), *frame.Get());
+    if (!IsRgbProfile(picture.profile)) picture.profile.clear();
     return picture;
 }
 

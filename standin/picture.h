@@ -22,7 +22,8 @@ struct Picture {
 // A path in the ANSI code page, with an underscore for what that cannot hold.
 std::string ToAnsi(const std::filesystem::path& path);
 
-// Reads any file that Windows' imaging component can. Throws std::runtime_error otherwise.
+// Reads any file that Windows' imaging component can, flattened onto white and without a profile
+// that is not for RGB. Throws std::runtime_error otherwise.
 Picture LoadPicture(const std::filesystem::path& path);
 
 // Spokes, rings and slanted bars: edges in every direction.
