@@ -2,8 +2,8 @@
 # with-wine.sh [--prefix NAME] [--own-display] COMMAND...
 #
 # Runs a command with the Wine prefix build/wine/NAME ("tests" unless named) up and ready, on a
-# virtual display unless --own-display asks for the caller's. With LC_ALL=ja_JP.UTF-8, a program
-# started inside has the ANSI code page 932.
+# virtual display unless --own-display asks for the caller's. The command runs in English; a program
+# started inside it with LC_ALL=ja_JP.UTF-8 has the ANSI code page 932.
 set -euo pipefail
 
 wine_dir=$(cd "$(dirname "$0")/.." && pwd)/build/wine
@@ -32,9 +32,9 @@ in_english() {
     env LC_ALL=en_US.UTF-8 "$@"
 }
 
-# set_wine_option KEY NAME VALUE
-set_wine_option() {
-    in_english wine reg add "HKCU\\Software\\Wine\\$1" /f /v "$2" /d "$3" >/dev/null 2>&1
+# set_value KEY OPTION...
+set_value() {
+    in_english wine reg add "$@" /f >/dev/null 2>&1
 }
 
 stop_wine() {
@@ -51,9 +51,11 @@ done
 stop_wine
 wineserver --persistent
 trap stop_wine EXIT
-set_wine_option 'X11 Driver' Managed "${WINDOW_MANAGER_PRESENT:-Y}"
+set_value 'HKCU\Software\Wine\X11 Driver' /v Managed /d "${WINDOW_MANAGER_PRESENT:-Y}"
 # Where captions and message boxes get their Japanese glyphs.
-set_wine_option 'Fonts\Replacements' 'MS UI Gothic' IPAPGothic
+set_value 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /d IPAPGothic
+# Sends the help page to the desktop's browser. mshtml, disabled above, would have written this.
+set_value 'HKCR\.html' /ve /d htmlfile
 
 # Wine opens its desktop for the first window and closes it when the last program leaves. An idle
 # shell keeps it open; rundll32 without arguments is the shortest way to make a window.
