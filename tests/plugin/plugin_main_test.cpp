@@ -6,6 +6,7 @@
 
 #include "host/api/descriptors.h"
 #include "tests/support/export/export_fixture.h"
+#include "tests/support/module_image.h"
 
 namespace {
 
@@ -21,24 +22,18 @@ protected:
               [&] { outcome.second = AnswerMessageBox(); });
         return outcome;
     }
-
-    template <class Type>
-    const Type* At(DWORD address) const {
-        return reinterpret_cast<const Type*>(reinterpret_cast<char*>(plugIn.Module()) + address);
-    }
 };
 
 TEST_F(PluginMain, IsTheOnlyExportOfAModuleThatNeedsOnlyWindows) {
-    const auto& tables =
-        At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader.DataDirectory;
-    EXPECT_EQ(At<IMAGE_EXPORT_DIRECTORY>(tables[0].VirtualAddress)->NumberOfFunctions, 1u);
+    HMODULE module = plugIn.Module();
+    const auto* exports = TableOf<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT);
+    EXPECT_EQ(exports->NumberOfFunctions, 1u);
 
     const std::set<std::string> shipped = {"advapi32.dll", "comctl32.dll", "comdlg32.dll",
                                            "gdi32.dll",    "kernel32.dll", "msvcrt.dll",
                                            "shell32.dll",  "user32.dll",   "version.dll"};
-    for (auto* import = At<IMAGE_IMPORT_DESCRIPTOR>(tables[1].VirtualAddress); import->Name;
-         ++import) {
-        std::string name = At<char>(import->Name);
+    for (auto* import = ImportsOf(module); import->Name; ++import) {
+        std::string name = At<char>(module, import->Name);
         EXPECT_TRUE(shipped.contains(CharLowerA(name.data()))) << name;
     }
 }

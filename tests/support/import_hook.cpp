@@ -5,20 +5,10 @@
 #include <string_view>
 #include <utility>
 
-namespace {
-
-template <class Type>
-Type* At(HMODULE module, DWORD address) {
-    return reinterpret_cast<Type*>(reinterpret_cast<char*>(module) + address);
-}
-
-}  // namespace
+#include "tests/support/module_image.h"
 
 void** ImportHook::FindSlot(HMODULE module, const char* routine) {
-    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-    const DWORD table =
-        headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name; ++library) {
+    for (auto* library = ImportsOf(module); library->Name; ++library) {
         const auto* names = At<DWORD>(module, library->OriginalFirstThunk);
         for (int i = 0; names[i] != 0; ++i) {
             if (!IMAGE_SNAP_BY_ORDINAL(names[i]) &&
